@@ -1,0 +1,37 @@
+# Shared settings for every target of the project.
+function(ry_target_defaults target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                                             -Wold-style-cast -Woverloaded-virtual)
+    if(RY_WARNINGS_AS_ERRORS)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
+# ry_library(NAME SOURCES... [DEPENDS targets...])
+function(ry_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+    ry_target_defaults(${name})
+endfunction()
+
+# ry_test(NAME SOURCES... [DEPENDS targets...]): a GoogleTest executable registered with CTest.
+function(ry_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} ry_test_support GTest::gtest GTest::gmock
+                                          GTest::gtest_main)
+    ry_target_defaults(${name})
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR} DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT
+                         "RY_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# ry_benchmark(NAME SOURCES... [DEPENDS targets...])
+function(ry_benchmark name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark benchmark::benchmark_main)
+    ry_target_defaults(${name})
+endfunction()

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class AssetFiles;
+
+struct JsonResult {
+    std::optional<nlohmann::json> document;
+    // When the document is missing: "missing" or "<path>:<line>:<column>: <what is wrong>".
+    std::string error;
+    bool missing = false;
+};
+
+// Reads and parses a content file, turning parse errors into path, line and column.
+JsonResult ReadJsonAsset(const AssetFiles& files, std::string_view relativePath);
+JsonResult ParseJson(std::string_view text, std::string_view pathForErrors);
+
+} // namespace engine

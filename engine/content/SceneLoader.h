@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Scene;
+
+// Builds game objects from the content format (docs/content-format.md). Objects are created,
+// then every field is read (so references within the file resolve), then they wake up.
+class SceneLoader {
+public:
+    // Builds the "objects" of a scene document into `scene` and wakes them.
+    static void BuildScene(Engine& engine, Scene& scene, const nlohmann::json& document,
+                           std::string_view file);
+
+    // Builds a template's root object into `scene` without waking it, so the caller can place
+    // it first. Null when the document has no root object.
+    static GameObject* BuildTemplate(Engine& engine, Scene& scene, const nlohmann::json& document,
+                                     std::string_view file);
+
+    // Runs Awake and OnEnable on a built hierarchy, parents first.
+    static void Wake(GameObject& root);
+};
+
+} // namespace engine

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Subsystem.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class AssetFiles;
+class ComponentRegistry;
+class Resources;
+class SettingsStore;
+
+struct EngineConfig {
+    std::filesystem::path assetsDir;
+    // Holds the settings store; empty keeps settings in memory for the run only.
+    std::filesystem::path dataDir;
+    std::uint32_t seed = 1;
+    bool headless = true;
+};
+
+// The running engine: the services every component reaches through `engine()`, the subsystems,
+// and the frame loop of `Step`.
+class Engine {
+public:
+    explicit Engine(EngineConfig config);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    const EngineConfig& config() const { return config_; }
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Scheduler& scheduler() { return scheduler_; }
+    SceneManager& scenes() { return *scenes_; }
+    ComponentRegistry& registry() { return *registry_; }
+    AssetFiles& assets() { return *assets_; }
+    Resources& resources() { return *resources_; }
+    SettingsStore& settings() { return *settings_; }
+
+    template <class T, class... Args>
+    T& AddSubsystem(Args&&... args);
+    template <class T>
+    T* FindSubsystem() const;
+    // The subsystem of type T; it must have been added.
+    template <class T>
+    T& GetSubsystem() const;
+    std::span<const std::unique_ptr<Subsystem>> Subsystems() const { return subsystems_; }
+
+    // One frame of `unscaledDelta` seconds, in the order the design fixes.
+    void Step(float unscaledDelta);
+
+    // A new empty object in the active scene (or the persistent one when none is loaded).
+    GameObject& CreateObject(std::string name);
+    // Both take effect at the end of the frame.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    // Moves a root object (and its children) to the scene that survives scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+    // The first active object of that name in any loaded scene.
+    GameObject* FindObject(std::string_view name) const;
+    std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
+
+    // Every component that is active and enabled, in creation order.
+    template <class F>
+    void ForEachActiveComponent(F&& visit) const;
+
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    // Content problems: one log line each, counted so runs and tests can tell.
+    void ReportContentError(std::string_view message);
+    int ContentErrorCount() const { return contentErrors_; }
+
+    // Bookkeeping for GameObject and SceneManager.
+    void Track(Component& component);
+    void Untrack(Component& component);
+    void OnSceneLoaded(Scene& scene);
+    void OnSceneUnloading(Scene& scene);
+    // Runs the end-of-frame destruction now.
+    void FlushDestroyed();
+    // Destroys every object of `scene` now, with OnDisable and OnDestroy.
+    void DestroyAllNow(Scene& scene);
+
+private:
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+    void CompactTracked();
+
+    EngineConfig config_;
+    Log log_;
+    Random random_;
+    Time time_;
+    Scheduler scheduler_;
+    std::unique_ptr<ComponentRegistry> registry_;
+    std::unique_ptr<AssetFiles> assets_;
+    std::unique_ptr<SettingsStore> settings_;
+    std::vector<std::unique_ptr<Subsystem>> subsystems_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<SceneManager> scenes_;
+
+    // Every live component in creation order; destroyed ones leave a null until compacted.
+    std::vector<Component*> tracked_;
+    bool trackedHasGaps_ = false;
+    std::vector<Handle<GameObject>> destroyedObjects_;
+    std::vector<Handle<Component>> destroyedComponents_;
+    bool quitRequested_ = false;
+    int contentErrors_ = 0;
+};
+
+template <class T, class... Args>
+T& Engine::AddSubsystem(Args&&... args) {
+    auto subsystem = std::make_unique<T>(std::forward<Args>(args)...);
+    T& added = *subsystem;
+    subsystems_.push_back(std::move(subsystem));
+    return added;
+}
+
+template <class T>
+T* Engine::FindSubsystem() const {
+    for (const auto& subsystem : subsystems_) {
+        if (auto* match = dynamic_cast<T*>(subsystem.get())) {
+            return match;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T& Engine::GetSubsystem() const {
+    T* found = FindSubsystem<T>();
+    if (found == nullptr) {
+        throw std::logic_error("subsystem not installed");
+    }
+    return *found;
+}
+
+template <class F>
+void Engine::ForEachActiveComponent(F&& visit) const {
+    for (std::size_t i = 0; i < tracked_.size(); ++i) {
+        Component* component = tracked_[i];
+        if (component != nullptr && component->IsActiveAndEnabled()) {
+            visit(*component);
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Where log lines go: the terminal, a file, a test's capture.
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+    virtual void Write(std::string_view line) = 0;
+};
+
+class StderrSink final : public LogSink {
+public:
+    void Write(std::string_view line) override;
+};
+
+class FileSink final : public LogSink {
+public:
+    // Throws std::runtime_error when the file cannot be opened for writing.
+    explicit FileSink(const std::filesystem::path& file);
+    void Write(std::string_view line) override;
+
+private:
+    std::ofstream out_;
+};
+
+class CaptureSink final : public LogSink {
+public:
+    void Write(std::string_view line) override { lines_.emplace_back(line); }
+    const std::vector<std::string>& Lines() const { return lines_; }
+    bool Contains(std::string_view line) const;
+    void Clear() { lines_.clear(); }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+// The engine log: one line per call, exactly the text given, to every sink.
+class Log {
+public:
+    void Write(std::string_view line);
+    LogSink& AddSink(std::unique_ptr<LogSink> sink);
+    // Adds a capture sink and returns it; it lives as long as the log.
+    CaptureSink& Capture();
+
+private:
+    std::vector<std::unique_ptr<LogSink>> sinks_;
+};
+
+} // namespace engine

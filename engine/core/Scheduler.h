@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class Component;
+class ComponentRegistry;
+class Log;
+
+// Delayed calls of registered component methods, counted in scaled game time. A call whose
+// component has been destroyed never runs; nothing else cancels a call.
+class Scheduler {
+public:
+    void Schedule(Component& target, std::string method, double dueTime, double repeatEvery = 0.0);
+
+    // Runs every call due at `now`, in the order they fall due (ties in the order scheduled).
+    // Calls scheduled while running wait for a later frame unless they are already due.
+    void RunDue(double now, const ComponentRegistry& registry, Log& log);
+
+    std::size_t PendingCount() const { return queue_.size(); }
+
+private:
+    struct Call {
+        Handle<Component> target;
+        std::string method;
+        double dueTime;
+        double repeatEvery;
+        std::uint64_t order;
+    };
+    struct LaterFirst {
+        bool operator()(const Call& a, const Call& b) const {
+            return a.dueTime != b.dueTime ? a.dueTime > b.dueTime : a.order > b.order;
+        }
+    };
+
+    std::priority_queue<Call, std::vector<Call>, LaterFirst> queue_;
+    std::uint64_t nextOrder_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Subsystem.h"
+
+namespace engine {
+
+class Engine;
+
+struct Touch {
+    int id = 0;
+    // Position as fractions of the screen: (0, 0) is the top left, (1, 1) the bottom right.
+    Vec2 position{0.0f};
+    enum class Phase { Began, Moved, Stationary, Ended } phase = Phase::Began;
+};
+
+// This frame's keys, pointer, touches and named axes. Platform shells and input scripts feed
+// raw events in between frames; GatherInput turns them into this frame's state.
+class Input final : public Subsystem {
+public:
+    // Raw events, by SDL key name ("Left Ctrl", "Z", "Escape").
+    void OnKeyDown(std::string_view key);
+    void OnKeyUp(std::string_view key);
+    // Holds a named axis at a value until changed (input scripts, gamepad sticks).
+    void SetAxisSource(std::string_view axis, std::string_view source, float value);
+    void OnPointerMove(Vec2 position);
+    void OnPointerButton(bool down);
+    void OnTouchDown(int id, Vec2 position);
+    void OnTouchMove(int id, Vec2 position);
+    void OnTouchUp(int id);
+    void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
+
+    void GatherInput() override;
+
+    bool GetKey(std::string_view key) const;
+    bool GetKeyDown(std::string_view key) const;
+    bool GetKeyUp(std::string_view key) const;
+
+    // "Horizontal" and "Vertical": arrows and WASD, then any other source (gamepad, on-screen
+    // joystick, scripts); the value of largest magnitude wins, clamped to [-1, 1].
+    float GetAxis(std::string_view axis) const;
+
+    // Pointer position as fractions of the screen, like touches.
+    Vec2 PointerPosition() const { return pointer_; }
+    bool PointerHeld() const { return pointerHeld_; }
+    bool PointerPressedThisFrame() const { return pointerPressed_; }
+    bool PointerReleasedThisFrame() const { return pointerReleased_; }
+    // Active touches in the order they began.
+    const std::vector<Touch>& Touches() const { return touches_; }
+    Vec2 ScreenSize() const { return screenSize_; }
+
+private:
+    float KeyboardAxis(std::string_view axis) const;
+
+    std::map<std::string, bool, std::less<>> held_;
+    std::vector<std::string> pendingDown_;
+    std::vector<std::string> pendingUp_;
+    std::vector<std::string> downThisFrame_;
+    std::vector<std::string> upThisFrame_;
+    std::map<std::string, std::map<std::string, float, std::less<>>, std::less<>> axisSources_;
+
+    Vec2 pointer_{0.5f};
+    bool pointerHeld_ = false;
+    bool pointerPressed_ = false;
+    bool pointerReleased_ = false;
+    bool pendingPointerDown_ = false;
+    bool pendingPointerUp_ = false;
+
+    std::vector<Touch> touches_;
+    std::vector<Touch> pendingTouches_;
+    Vec2 screenSize_{1280.0f, 720.0f};
+};
+
+} // namespace engine
