@@ -12,7 +12,8 @@ namespace engine {
 // can back it later. Paths that climb out of the folder are refused.
 class AssetFiles {
 public:
-    explicit AssetFiles(std::filesystem::path root) : root_(std::move(root)) {}
+    explicit AssetFiles(std::filesystem::path root)
+        : root_(std::move(root)) {}
 
     const std::filesystem::path& Root() const { return root_; }
     bool Exists(std::string_view relativePath) const;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/content/FieldCodec.h"
+#include "engine/core/Component.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,9 +11,6 @@
 #include <typeindex>
 #include <unordered_map>
 #include <variant>
-
-#include "engine/content/FieldCodec.h"
-#include "engine/core/Component.h"
 
 namespace engine {
 
@@ -88,7 +88,8 @@ template <class T>
 class ComponentTypeBuilder {
 public:
     ComponentTypeBuilder(ComponentRegistry& registry, ComponentType& type)
-        : registry_(registry), type_(type) {}
+        : registry_(registry)
+        , type_(type) {}
 
     // Takes over the fields and methods registered for a base class.
     ComponentTypeBuilder& Inherits(std::string_view baseName) {
@@ -97,10 +98,8 @@ public:
     }
 
     template <ContentField F, class C>
-        requires std::is_base_of_v<C, T>
-    ComponentTypeBuilder& Field(std::string name, F C::*member) {
-        type_.fields[std::move(name)] = [member](Component& component,
-                                                 const nlohmann::json& value,
+    requires std::is_base_of_v<C, T> ComponentTypeBuilder& Field(std::string name, F C::*member) {
+        type_.fields[std::move(name)] = [member](Component& component, const nlohmann::json& value,
                                                  LoadContext& context) {
             FieldCodec<F>::Read(value, static_cast<T&>(component).*member, context);
         };
@@ -110,8 +109,7 @@ public:
     // A field read through a setter, for values that need checking or side effects.
     template <ContentField F>
     ComponentTypeBuilder& Property(std::string name, void (T::*setter)(F)) {
-        type_.fields[std::move(name)] = [setter](Component& component,
-                                                 const nlohmann::json& value,
+        type_.fields[std::move(name)] = [setter](Component& component, const nlohmann::json& value,
                                                  LoadContext& context) {
             F read{};
             FieldCodec<F>::Read(value, read, context);
@@ -121,8 +119,8 @@ public:
     }
 
     template <class C>
-        requires std::is_base_of_v<C, T>
-    ComponentTypeBuilder& Method(std::string name, void (C::*method)()) {
+    requires std::is_base_of_v<C, T> ComponentTypeBuilder& Method(std::string name,
+                                                                  void (C::*method)()) {
         type_.methods[std::move(name)] = [method](Component& component, const MethodArg&) {
             (static_cast<T&>(component).*method)();
         };
@@ -130,8 +128,8 @@ public:
     }
 
     template <class C, class A>
-        requires std::is_base_of_v<C, T>
-    ComponentTypeBuilder& Method(std::string name, void (C::*method)(A)) {
+    requires std::is_base_of_v<C, T> ComponentTypeBuilder& Method(std::string name,
+                                                                  void (C::*method)(A)) {
         using Arg = std::remove_cvref_t<A>;
         type_.methods[std::move(name)] = [method](Component& component, const MethodArg& arg) {
             (static_cast<T&>(component).*method)(detail::MethodArgAs<Arg>(arg));
@@ -147,8 +145,8 @@ private:
 template <class T>
 ComponentTypeBuilder<T> ComponentRegistry::Register(std::string name) {
     static_assert(std::is_base_of_v<Component, T>);
-    ComponentType& type = Add(ComponentType{std::move(name), std::type_index(typeid(T)),
-                                            [] { return std::make_unique<T>(); }, {}, {}});
+    ComponentType& type = Add(ComponentType{
+        std::move(name), std::type_index(typeid(T)), [] { return std::make_unique<T>(); }, {}, {}});
     return ComponentTypeBuilder<T>(*this, type);
 }
 

@@ -14,7 +14,9 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::kNames; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::kNames;
+};
 
 template <NamedEnum E>
 constexpr std::string_view EnumName(E value) {

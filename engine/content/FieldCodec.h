@@ -1,18 +1,17 @@
 #pragma once
 
-#include <array>
-#include <optional>
-#include <string>
-#include <type_traits>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/content/ContentError.h"
 #include "engine/content/EnumNames.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+
+#include <array>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -117,7 +116,7 @@ struct FieldCodec<Handle<GameObject>> {
 // A reference to a component of the same file: {"ref": id} naming the component itself, or an
 // object whose first component of that type is meant.
 template <class T>
-    requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 struct FieldCodec<Handle<T>> {
     static void Read(const nlohmann::json& value, Handle<T>& out, LoadContext& context) {
         const auto id = detail::ReferenceId(value);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/content/ComponentRegistry.h"
+
+#include <string>
 
 namespace engine {
 

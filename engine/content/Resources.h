@@ -1,12 +1,11 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -18,7 +17,8 @@ class Transform;
 // Parsed templates are cached for the run.
 class Resources {
 public:
-    explicit Resources(Engine& engine) : engine_(engine) {}
+    explicit Resources(Engine& engine)
+        : engine_(engine) {}
 
     // The parsed template, or null with a content error when it is missing or broken.
     const nlohmann::json* Template(std::string_view path);

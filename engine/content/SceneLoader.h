@@ -1,9 +1,8 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -26,6 +25,9 @@ public:
 
     // Runs Awake and OnEnable on a built hierarchy, parents first.
     static void Wake(GameObject& root);
+
+private:
+    class FileBuilder;
 };
 
 } // namespace engine

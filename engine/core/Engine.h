@@ -1,5 +1,12 @@
 #pragma once
 
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Subsystem.h"
+#include "engine/core/Time.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -8,13 +15,6 @@
 #include <string_view>
 #include <typeindex>
 #include <vector>
-
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scheduler.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Subsystem.h"
-#include "engine/core/Time.h"
 
 namespace engine {
 

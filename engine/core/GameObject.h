@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -66,7 +66,9 @@ public:
     T* GetComponentInParent() const;
 
 private:
+    friend class Component;
     friend class Engine;
+    friend class SceneLoader;
     friend class Scene;
     friend class Transform;
 

@@ -10,7 +10,8 @@ namespace engine {
 class Lifetime {
 public:
     Lifetime() = default;
-    Lifetime(const Lifetime&) : Lifetime() {}
+    Lifetime(const Lifetime&)
+        : Lifetime() {}
     Lifetime& operator=(const Lifetime&) { return *this; }
 
     std::weak_ptr<const char> Watch() const { return token_; }
@@ -31,16 +32,18 @@ class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
-    Handle(T* target) : target_(target) {
+    Handle(T* target)
+        : target_(target) {
         if (target != nullptr) {
             life_ = target->lifetime().Watch();
         }
     }
-    Handle(T& target) : Handle(&target) {}
+    Handle(T& target)
+        : Handle(&target) {}
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : Handle(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : Handle(other.Get()) {}
 
     T* Get() const { return life_.expired() ? nullptr : target_; }
     T* operator->() const { return Get(); }

@@ -11,7 +11,8 @@ void StderrSink::Write(std::string_view line) {
     std::fputc('\n', stderr);
 }
 
-FileSink::FileSink(const std::filesystem::path& file) : out_(file, std::ios::out | std::ios::trunc) {
+FileSink::FileSink(const std::filesystem::path& file)
+    : out_(file, std::ios::out | std::ios::trunc) {
     if (!out_) {
         throw std::runtime_error("cannot write the log file " + file.string());
     }

@@ -8,7 +8,8 @@ namespace engine {
 // The engine's one shared source of uniform random numbers. Seed it for repeatable runs.
 class Random {
 public:
-    explicit Random(std::uint32_t seed = 1) : generator_(seed) {}
+    explicit Random(std::uint32_t seed = 1)
+        : generator_(seed) {}
 
     void Seed(std::uint32_t seed) { generator_.seed(seed); }
 

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
+
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/core/GameObject.h"
 
 namespace engine {
 
@@ -37,6 +36,7 @@ public:
 
 private:
     friend class Engine;
+    friend class SceneLoader;
 
     GameObject& Create(std::string name);
     std::unique_ptr<GameObject> Release(GameObject& object);

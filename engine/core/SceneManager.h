@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Scene.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Scene.h"
 
 namespace engine {
 

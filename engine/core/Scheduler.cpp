@@ -8,8 +8,8 @@ namespace engine {
 
 void Scheduler::Schedule(Component& target, std::string method, double dueTime,
                          double repeatEvery) {
-    queue_.push(Call{Handle<Component>(target), std::move(method), dueTime, repeatEvery,
-                     nextOrder_++});
+    queue_.push(
+        Call{Handle<Component>(target), std::move(method), dueTime, repeatEvery, nextOrder_++});
 }
 
 void Scheduler::RunDue(double now, const ComponentRegistry& registry, Log& log) {

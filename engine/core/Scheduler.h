@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Handle.h"
+
 #include <cstdint>
 #include <queue>
 #include <string>
 #include <vector>
-
-#include "engine/core/Handle.h"
 
 namespace engine {
 

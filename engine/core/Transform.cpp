@@ -1,8 +1,8 @@
 #include "engine/core/Transform.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
+
+#include <algorithm>
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -14,7 +14,8 @@ class GameObject;
 // Position, rotation and scale of a game object, relative to its parent.
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    explicit Transform(GameObject& owner)
+        : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/core/Math.h"
+#include "engine/core/Subsystem.h"
+
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Math.h"
-#include "engine/core/Subsystem.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Engine.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "engine/core/Engine.h"
 
 namespace testing_support {
 

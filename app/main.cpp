@@ -1,0 +1,104 @@
+// riotyard: the game's executable. See UsageText() for the command line.
+
+#include "app/CommandLine.h"
+#include "app/Modules.h"
+#include "engine/content/AssetFiles.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/HeadlessShell.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kExitUsage = 2;
+constexpr int kExitContent = 3;
+constexpr const char* kFirstScene = "Survival";
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::filesystem::path(xdg) / "riotyard";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "riotyard";
+    }
+    return std::filesystem::current_path() / "riotyard-data";
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        throw std::invalid_argument("cannot read " + file.string());
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+engine::EngineConfig MakeConfig(const app::CommandLine& line, const char* executable) {
+    engine::EngineConfig config;
+    config.assetsDir = line.assetsDir.value_or(engine::AssetFiles::Locate(executable));
+    config.dataDir = line.dataDir.value_or(DefaultDataDir());
+    config.seed = line.seed.value_or(static_cast<std::uint32_t>(std::random_device{}()));
+    config.headless = line.headless;
+    return config;
+}
+
+int Run(const app::CommandLine& line, const char* executable) {
+    engine::Engine engine(MakeConfig(line, executable));
+    engine.log().AddSink(std::make_unique<engine::StderrSink>());
+    if (line.logFile) {
+        engine.log().AddSink(std::make_unique<engine::FileSink>(*line.logFile));
+    }
+    app::InstallModules(engine);
+    const engine::ScriptVerbs verbs = app::MakeScriptVerbs(engine);
+    std::optional<engine::InputScript> script;
+    if (line.inputScript) {
+        try {
+            script = engine::InputScript::Parse(ReadFile(*line.inputScript), verbs);
+        } catch (const std::invalid_argument& error) {
+            throw std::invalid_argument(line.inputScript->string() + ": " + error.what());
+        }
+    }
+    if (!line.headless) {
+        std::cerr << "riotyard: the window is not built yet; use --headless\n";
+        return kExitUsage;
+    }
+    if (!engine.scenes().LoadSceneNow(line.scene.value_or(kFirstScene))) {
+        return kExitContent;
+    }
+    engine::HeadlessOptions options;
+    options.dt = line.dt;
+    options.frames = line.frames;
+    if (line.seconds) {
+        options.frames = static_cast<long>(std::ceil(*line.seconds / line.dt - 1e-6));
+    }
+    options.script = script ? &*script : nullptr;
+    options.verbs = &verbs;
+    engine::RunHeadless(engine, options);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const app::CommandLine line = app::ParseCommandLine({argv + 1, argv + argc});
+        if (line.help) {
+            std::cout << app::UsageText();
+            return 0;
+        }
+        return Run(line, argv[0]);
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "riotyard: " << error.what() << "\n" << app::UsageText();
+        return kExitUsage;
+    } catch (const std::runtime_error& error) {
+        std::cerr << "riotyard: " << error.what() << "\n";
+        return kExitUsage;
+    }
+}

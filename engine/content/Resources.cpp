@@ -1,0 +1,67 @@
+#include "engine/content/Resources.h"
+
+#include "engine/content/AssetFiles.h"
+#include "engine/content/JsonFile.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+namespace {
+constexpr std::string_view kFolder = "Resources/";
+constexpr std::string_view kExtension = ".json";
+} // namespace
+
+std::string Resources::FileOf(std::string_view path) {
+    return std::string(kFolder) + std::string(path) + std::string(kExtension);
+}
+
+const nlohmann::json* Resources::Template(std::string_view path) {
+    if (const auto cached = cache_.find(path); cached != cache_.end()) {
+        return &cached->second;
+    }
+    JsonResult read = ReadJsonAsset(engine_.assets(), FileOf(path));
+    if (!read.document) {
+        engine_.ReportContentError(read.missing ? "no template \"" + std::string(path) + "\" (" +
+                                                      FileOf(path) + ")"
+                                                : read.error);
+        return nullptr;
+    }
+    return &cache_.emplace(std::string(path), std::move(*read.document)).first->second;
+}
+
+bool Resources::HasTemplate(std::string_view path) const {
+    return cache_.contains(path) || engine_.assets().Exists(FileOf(path));
+}
+
+std::vector<std::string> Resources::TemplatePaths() const {
+    std::vector<std::string> paths;
+    for (const std::string& file : engine_.assets().List(kFolder, kExtension)) {
+        paths.push_back(
+            file.substr(kFolder.size(), file.size() - kFolder.size() - kExtension.size()));
+    }
+    return paths;
+}
+
+GameObject* Resources::Instantiate(std::string_view path, Vec3 position, Quat rotation) {
+    const nlohmann::json* document = Template(path);
+    if (document == nullptr) {
+        return nullptr;
+    }
+    Scene* scene = engine_.scenes().ActiveScene();
+    GameObject* root = SceneLoader::BuildTemplate(
+        engine_, scene != nullptr ? *scene : engine_.scenes().PersistentScene(), *document,
+        FileOf(path));
+    if (root == nullptr) {
+        return nullptr;
+    }
+    root->transform().SetPositionAndRotation(position, rotation);
+    SceneLoader::Wake(*root);
+    return root;
+}
+
+GameObject* Resources::Instantiate(std::string_view path, Vec3 position) {
+    return Instantiate(path, position, kIdentityRotation);
+}
+
+} // namespace engine

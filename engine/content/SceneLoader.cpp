@@ -1,0 +1,206 @@
+#include "engine/content/SceneLoader.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Engine.h"
+
+#include <utility>
+
+namespace engine {
+
+namespace {
+// Keys of a component entry that are not fields.
+bool IsComponentHeaderKey(const std::string& key) {
+    return key == "type" || key == "id" || key == "enabled";
+}
+
+void ClearConstructing(GameObject& root, void (*clear)(GameObject&)) {
+    clear(root);
+    for (Transform* child : root.transform().Children()) {
+        ClearConstructing(child->gameObject(), clear);
+    }
+}
+} // namespace
+
+// Builds the objects of one file. References resolve within that file only, so a template
+// used inside a scene gets a builder of its own.
+class SceneLoader::FileBuilder {
+public:
+    FileBuilder(Engine& engine, Scene& scene, std::string_view file)
+        : engine_(engine)
+        , scene_(scene)
+        , context_{engine, std::string(file), {}, {}} {}
+
+    GameObject* BuildObject(const nlohmann::json& spec, Transform* parent) {
+        if (!spec.is_object()) {
+            Error("an object entry must be a JSON object");
+            return nullptr;
+        }
+        GameObject* object = spec.contains("template")
+                                 ? BuildTemplateInstance(spec)
+                                 : &scene_.Create(spec.value("name", "Object"));
+        if (object == nullptr) {
+            return nullptr;
+        }
+        object->constructing_ = true;
+        object->transform().SetParent(parent, false);
+        ApplyObjectHeader(*object, spec);
+        if (const auto id = spec.find("id"); id != spec.end() && id->is_number_integer()) {
+            context_.objects[id->get<int>()] = object;
+        }
+        if (const auto components = spec.find("components"); components != spec.end()) {
+            for (const auto& componentSpec : *components) {
+                AddComponent(*object, componentSpec);
+            }
+        }
+        if (const auto children = spec.find("children"); children != spec.end()) {
+            for (const auto& childSpec : *children) {
+                BuildObject(childSpec, &object->transform());
+            }
+        }
+        return object;
+    }
+
+    // Reads every field now that all objects and components of the file exist.
+    void ReadFields() {
+        for (auto& [handle, spec] : pendingFields_) {
+            if (Component* component = handle.Get()) {
+                ReadFieldsOf(*component, *spec);
+            }
+        }
+        pendingFields_.clear();
+    }
+
+private:
+    GameObject* BuildTemplateInstance(const nlohmann::json& spec) {
+        const std::string path =
+            spec["template"].is_string() ? spec["template"].get<std::string>() : "";
+        const nlohmann::json* document = engine_.resources().Template(path);
+        return document == nullptr ? nullptr
+                                   : SceneLoader::BuildTemplate(engine_, scene_, *document,
+                                                                "Resources/" + path + ".json");
+    }
+
+    void ApplyObjectHeader(GameObject& object, const nlohmann::json& spec) {
+        try {
+            if (spec.contains("name")) {
+                object.SetName(spec["name"].get<std::string>());
+            }
+            if (spec.contains("tag")) {
+                object.SetTag(spec["tag"].get<std::string>());
+            }
+            if (spec.contains("layer")) {
+                object.SetLayer(spec["layer"].get<int>());
+            }
+            if (spec.contains("active")) {
+                object.activeSelf_ = spec["active"].get<bool>();
+            }
+            Transform& transform = object.transform();
+            if (spec.contains("position")) {
+                Vec3 position;
+                FieldCodec<Vec3>::Read(spec["position"], position, context_);
+                transform.SetLocalPosition(position);
+            }
+            if (spec.contains("rotation")) {
+                Quat rotation;
+                FieldCodec<Quat>::Read(spec["rotation"], rotation, context_);
+                transform.SetLocalRotation(rotation);
+            }
+            if (spec.contains("scale")) {
+                Vec3 scale(1.0f);
+                if (spec["scale"].is_number()) {
+                    scale = Vec3(spec["scale"].get<float>());
+                } else {
+                    FieldCodec<Vec3>::Read(spec["scale"], scale, context_);
+                }
+                transform.SetLocalScale(scale);
+            }
+        } catch (const std::exception& error) {
+            Error("object \"" + object.Name() + "\": " + error.what());
+        }
+    }
+
+    void AddComponent(GameObject& object, const nlohmann::json& spec) {
+        const std::string typeName = spec.is_object() ? spec.value("type", "") : "";
+        const ComponentType* type = engine_.registry().Find(typeName);
+        if (type == nullptr) {
+            Error("object \"" + object.Name() + "\": unknown component type \"" + typeName + "\"");
+            return;
+        }
+        Component& component = object.AddComponent(type->create());
+        if (spec.contains("enabled") && spec["enabled"].is_boolean()) {
+            component.SetEnabled(spec["enabled"].get<bool>());
+        }
+        if (const auto id = spec.find("id"); id != spec.end() && id->is_number_integer()) {
+            context_.components[id->get<int>()] = &component;
+        }
+        pendingFields_.emplace_back(Handle<Component>(component), &spec);
+    }
+
+    void ReadFieldsOf(Component& component, const nlohmann::json& spec) {
+        const ComponentType& type = *engine_.registry().Find(component);
+        for (const auto& [key, value] : spec.items()) {
+            if (IsComponentHeaderKey(key)) {
+                continue;
+            }
+            const std::string where =
+                component.gameObject().transform().Path() + ": " + type.name + "." + key;
+            const auto field = type.fields.find(key);
+            if (field == type.fields.end()) {
+                Error(where + ": no such field");
+                continue;
+            }
+            try {
+                field->second(component, value, context_);
+            } catch (const std::exception& error) {
+                Error(where + ": " + error.what());
+            }
+        }
+    }
+
+    void Error(const std::string& message) {
+        engine_.ReportContentError(context_.file + ": " + message);
+    }
+
+    Engine& engine_;
+    Scene& scene_;
+    LoadContext context_;
+    std::vector<std::pair<Handle<Component>, const nlohmann::json*>> pendingFields_;
+};
+
+void SceneLoader::BuildScene(Engine& engine, Scene& scene, const nlohmann::json& document,
+                             std::string_view file) {
+    FileBuilder builder(engine, scene, file);
+    std::vector<Handle<GameObject>> roots;
+    if (const auto objects = document.find("objects"); objects != document.end()) {
+        for (const auto& spec : *objects) {
+            roots.emplace_back(builder.BuildObject(spec, nullptr));
+        }
+    }
+    builder.ReadFields();
+    for (const Handle<GameObject>& root : roots) {
+        if (root) {
+            Wake(*root);
+        }
+    }
+}
+
+GameObject* SceneLoader::BuildTemplate(Engine& engine, Scene& scene, const nlohmann::json& document,
+                                       std::string_view file) {
+    const auto root = document.find("object");
+    if (root == document.end()) {
+        engine.ReportContentError(std::string(file) + ": a template needs one \"object\"");
+        return nullptr;
+    }
+    FileBuilder builder(engine, scene, file);
+    GameObject* built = builder.BuildObject(*root, nullptr);
+    builder.ReadFields();
+    return built;
+}
+
+void SceneLoader::Wake(GameObject& root) {
+    ClearConstructing(root, [](GameObject& object) { object.constructing_ = false; });
+    root.SyncActivation();
+}
+
+} // namespace engine

@@ -1,0 +1,258 @@
+#include "engine/core/Engine.h"
+
+#include "engine/content/AssetFiles.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/Resources.h"
+#include "engine/platform/SettingsStore.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+std::filesystem::path SettingsFile(const EngineConfig& config) {
+    return config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "prefs.sqlite3";
+}
+
+void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform().Children()) {
+        CollectSubtree(child->gameObject(), out);
+    }
+}
+} // namespace
+
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config))
+    , random_(config_.seed)
+    , registry_(std::make_unique<ComponentRegistry>())
+    , assets_(std::make_unique<AssetFiles>(config_.assetsDir))
+    , settings_(std::make_unique<SettingsStore>(SettingsFile(config_), log_))
+    , resources_(std::make_unique<Resources>(*this))
+    , scenes_(std::make_unique<SceneManager>(*this)) {}
+
+Engine::~Engine() {
+    // Components go first, while the subsystems they unregister from still exist.
+    scenes_->UnloadAll();
+    FlushDestroyed();
+    subsystems_.clear();
+}
+
+void Engine::Step(float unscaledDelta) {
+    time_.BeginFrame(unscaledDelta);
+    for (const auto& subsystem : subsystems_) {
+        subsystem->GatherInput();
+    }
+    for (const auto& subsystem : subsystems_) {
+        subsystem->StepPhysics(time_.DeltaTime());
+    }
+    RunStarts();
+    RunUpdates();
+    scheduler_.RunDue(time_.GameTime(), *registry_, log_);
+    for (const auto& subsystem : subsystems_) {
+        subsystem->AfterUpdate(time_.DeltaTime());
+    }
+    RunLateUpdates();
+    for (const auto& subsystem : subsystems_) {
+        subsystem->AfterLateUpdate();
+    }
+    FlushDestroyed();
+    scenes_->ApplyPendingLoads();
+    if (!config_.headless) {
+        for (const auto& subsystem : subsystems_) {
+            subsystem->Draw();
+        }
+    }
+}
+
+void Engine::RunStarts() {
+    // Components created by a Start also start in this pass, before any Update.
+    for (std::size_t i = 0; i < tracked_.size(); ++i) {
+        Component* component = tracked_[i];
+        if (component != nullptr && !component->started_ && component->IsActiveAndEnabled()) {
+            component->RunStart();
+        }
+    }
+}
+
+void Engine::RunUpdates() {
+    // Components created during Update wait for the next frame's Start.
+    const std::size_t count = tracked_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = tracked_[i];
+        if (component != nullptr && component->started_ && component->IsActiveAndEnabled()) {
+            component->Update();
+        }
+    }
+}
+
+void Engine::RunLateUpdates() {
+    const std::size_t count = tracked_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = tracked_[i];
+        if (component != nullptr && component->started_ && component->IsActiveAndEnabled()) {
+            component->LateUpdate();
+        }
+    }
+}
+
+GameObject& Engine::CreateObject(std::string name) {
+    Scene* scene = scenes_->ActiveScene();
+    return (scene != nullptr ? *scene : scenes_->PersistentScene()).Create(std::move(name));
+}
+
+void Engine::Destroy(GameObject& object) {
+    if (!object.destroyed_) {
+        object.destroyed_ = true;
+        destroyedObjects_.emplace_back(object);
+    }
+}
+
+void Engine::Destroy(Component& component) {
+    if (!component.destroyed_) {
+        component.destroyed_ = true;
+        destroyedComponents_.emplace_back(component);
+        component.SyncEnabledState();
+    }
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    Transform& root = object.transform().Root();
+    GameObject& rootObject = root.gameObject();
+    Scene& persistent = scenes_->PersistentScene();
+    if (&rootObject.scene() == &persistent) {
+        return;
+    }
+    std::vector<GameObject*> subtree;
+    CollectSubtree(rootObject, subtree);
+    for (GameObject* member : subtree) {
+        Scene& from = member->scene();
+        persistent.Adopt(from.Release(*member));
+    }
+}
+
+GameObject* Engine::FindObject(std::string_view name) const {
+    for (Scene* scene : scenes_->AllScenes()) {
+        if (GameObject* found = scene->FindObject(name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::FindObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (Scene* scene : scenes_->AllScenes()) {
+        for (const auto& object : scene->Objects()) {
+            if (object->CompareTag(tag) && !object->IsDestroyed() && object->ActiveInHierarchy()) {
+                found.push_back(object.get());
+            }
+        }
+    }
+    return found;
+}
+
+void Engine::ReportContentError(std::string_view message) {
+    ++contentErrors_;
+    log_.Write("Content error: " + std::string(message));
+}
+
+void Engine::Track(Component& component) {
+    component.updateSlot_ = tracked_.size();
+    tracked_.push_back(&component);
+}
+
+void Engine::Untrack(Component& component) {
+    if (component.updateSlot_ < tracked_.size() && tracked_[component.updateSlot_] == &component) {
+        tracked_[component.updateSlot_] = nullptr;
+        trackedHasGaps_ = true;
+    }
+}
+
+void Engine::OnSceneLoaded(Scene& scene) {
+    time_.ResetSceneTime();
+    for (const auto& subsystem : subsystems_) {
+        subsystem->OnSceneLoaded(scene);
+    }
+}
+
+void Engine::OnSceneUnloading(Scene& scene) {
+    for (const auto& subsystem : subsystems_) {
+        subsystem->OnSceneUnloading(scene);
+    }
+}
+
+void Engine::FlushDestroyed() {
+    // A step of a destroyed component may destroy more; go on until nothing is left.
+    while (!destroyedObjects_.empty() || !destroyedComponents_.empty()) {
+        auto components = std::move(destroyedComponents_);
+        destroyedComponents_.clear();
+        for (const Handle<Component>& component : components) {
+            if (component) {
+                DestroyNow(*component);
+            }
+        }
+        auto objects = std::move(destroyedObjects_);
+        destroyedObjects_.clear();
+        std::vector<Scene*> touched;
+        for (const Handle<GameObject>& object : objects) {
+            if (object) {
+                touched.push_back(&object->scene());
+                DestroyNow(*object);
+            }
+        }
+        std::sort(touched.begin(), touched.end());
+        touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+        for (Scene* scene : touched) {
+            scene->RemoveMarked();
+        }
+    }
+    CompactTracked();
+}
+
+void Engine::DestroyAllNow(Scene& scene) {
+    for (GameObject* root : scene.RootObjects()) {
+        Destroy(*root);
+    }
+    FlushDestroyed();
+}
+
+void Engine::DestroyNow(GameObject& object) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* member : subtree) {
+        member->destroyed_ = true;
+        for (std::size_t i = 0; i < member->components_.size(); ++i) {
+            Component& component = *member->components_[i];
+            component.destroyed_ = true;
+            component.SyncEnabledState();
+            if (component.awoken_) {
+                component.OnDestroy();
+            }
+            Untrack(component);
+        }
+    }
+    object.transform().SetParent(nullptr, false);
+}
+
+void Engine::DestroyNow(Component& component) {
+    if (component.awoken_) {
+        component.OnDestroy();
+    }
+    Untrack(component);
+    auto& owned = component.owner_->components_;
+    std::erase_if(owned, [&](const auto& c) { return c.get() == &component; });
+}
+
+void Engine::CompactTracked() {
+    if (!trackedHasGaps_) {
+        return;
+    }
+    std::erase(tracked_, nullptr);
+    for (std::size_t i = 0; i < tracked_.size(); ++i) {
+        tracked_[i]->updateSlot_ = i;
+    }
+    trackedHasGaps_ = false;
+}
+
+} // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+struct AxisKeys {
+    std::string_view axis;
+    std::string_view negative[2];
+    std::string_view positive[2];
+};
+
+constexpr AxisKeys kKeyboardAxes[] = {
+    {"Horizontal", {"Left", "A"}, {"Right", "D"}},
+    {"Vertical", {"Down", "S"}, {"Up", "W"}},
+};
+
+bool Contains(const std::vector<std::string>& keys, std::string_view key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+} // namespace
+
+void Input::OnKeyDown(std::string_view key) {
+    pendingDown_.emplace_back(key);
+}
+
+void Input::OnKeyUp(std::string_view key) {
+    pendingUp_.emplace_back(key);
+}
+
+void Input::SetAxisSource(std::string_view axis, std::string_view source, float value) {
+    auto& sources = axisSources_[std::string(axis)];
+    sources.insert_or_assign(std::string(source), value);
+}
+
+void Input::OnPointerMove(Vec2 position) {
+    pointer_ = position;
+}
+
+void Input::OnPointerButton(bool down) {
+    (down ? pendingPointerDown_ : pendingPointerUp_) = true;
+}
+
+void Input::OnTouchDown(int id, Vec2 position) {
+    pendingTouches_.push_back(Touch{id, position, Touch::Phase::Began});
+}
+
+void Input::OnTouchMove(int id, Vec2 position) {
+    pendingTouches_.push_back(Touch{id, position, Touch::Phase::Moved});
+}
+
+void Input::OnTouchUp(int id) {
+    pendingTouches_.push_back(Touch{id, Vec2(0.0f), Touch::Phase::Ended});
+}
+
+void Input::GatherInput() {
+    downThisFrame_.clear();
+    upThisFrame_.clear();
+    for (std::string& key : pendingDown_) {
+        if (!held_[key]) {
+            downThisFrame_.push_back(key);
+        }
+        held_[key] = true;
+    }
+    for (std::string& key : pendingUp_) {
+        if (held_[key]) {
+            upThisFrame_.push_back(key);
+        }
+        held_[key] = false;
+    }
+    pendingDown_.clear();
+    pendingUp_.clear();
+
+    pointerPressed_ = pendingPointerDown_ && !pointerHeld_;
+    pointerReleased_ = pendingPointerUp_ && (pointerHeld_ || pointerPressed_);
+    if (pendingPointerDown_) {
+        pointerHeld_ = true;
+    }
+    if (pendingPointerUp_) {
+        pointerHeld_ = false;
+    }
+    pendingPointerDown_ = pendingPointerUp_ = false;
+
+    // Touches that ended last frame go; the rest stand still unless an event moves them.
+    std::erase_if(touches_, [](const Touch& t) { return t.phase == Touch::Phase::Ended; });
+    for (Touch& touch : touches_) {
+        touch.phase = Touch::Phase::Stationary;
+    }
+    for (const Touch& event : pendingTouches_) {
+        auto existing = std::find_if(touches_.begin(), touches_.end(),
+                                     [&](const Touch& t) { return t.id == event.id; });
+        if (event.phase == Touch::Phase::Began || existing == touches_.end()) {
+            if (existing == touches_.end() && event.phase != Touch::Phase::Ended) {
+                touches_.push_back(Touch{event.id, event.position, Touch::Phase::Began});
+            }
+            continue;
+        }
+        existing->phase = event.phase;
+        if (event.phase == Touch::Phase::Moved) {
+            existing->position = event.position;
+        }
+    }
+    pendingTouches_.clear();
+}
+
+bool Input::GetKey(std::string_view key) const {
+    const auto it = held_.find(key);
+    return it != held_.end() && it->second;
+}
+
+bool Input::GetKeyDown(std::string_view key) const {
+    return Contains(downThisFrame_, key);
+}
+
+bool Input::GetKeyUp(std::string_view key) const {
+    return Contains(upThisFrame_, key);
+}
+
+float Input::KeyboardAxis(std::string_view axis) const {
+    for (const AxisKeys& keys : kKeyboardAxes) {
+        if (keys.axis != axis) {
+            continue;
+        }
+        float value = 0.0f;
+        for (std::string_view key : keys.negative) {
+            value -= GetKey(key) ? 1.0f : 0.0f;
+        }
+        for (std::string_view key : keys.positive) {
+            value += GetKey(key) ? 1.0f : 0.0f;
+        }
+        return std::clamp(value, -1.0f, 1.0f);
+    }
+    return 0.0f;
+}
+
+float Input::GetAxis(std::string_view axis) const {
+    float value = KeyboardAxis(axis);
+    if (const auto sources = axisSources_.find(axis); sources != axisSources_.end()) {
+        for (const auto& [source, sourceValue] : sources->second) {
+            if (std::abs(sourceValue) > std::abs(value)) {
+                value = sourceValue;
+            }
+        }
+    }
+    return std::clamp(value, -1.0f, 1.0f);
+}
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/platform/InputScript.h"
+
+#include <optional>
+
+namespace engine {
+
+class Engine;
+
+struct HeadlessOptions {
+    float dt = 1.0f / 60.0f;
+    // Stop after this many frames; none runs until the game quits.
+    std::optional<long> frames;
+    const InputScript* script = nullptr;
+    const ScriptVerbs* verbs = nullptr;
+};
+
+// Runs the engine without a window at a fixed time step, feeding the input script's events
+// at the start of their frames. Returns the number of frames run.
+long RunHeadless(Engine& engine, const HeadlessOptions& options);
+
+} // namespace engine
