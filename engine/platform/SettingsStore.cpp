@@ -46,6 +46,18 @@ private:
 };
 } // namespace
 
+namespace {
+// quick_check reads every page, so a damaged file is caught at start rather than mid-game.
+bool PassesQuickCheck(sqlite3* db) {
+    Statement check(db, "PRAGMA quick_check");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
+        return false;
+    }
+    const auto* verdict = sqlite3_column_text(check.get(), 0);
+    return verdict != nullptr && std::string_view(reinterpret_cast<const char*>(verdict)) == "ok";
+}
+} // namespace
+
 struct SettingsStore::Database {
     sqlite3* handle = nullptr;
     ~Database() { sqlite3_close(handle); }
@@ -79,11 +91,7 @@ bool SettingsStore::Open(const fs::path& file) {
         return false;
     }
     sqlite3_busy_timeout(db->handle, 2000);
-    // quick_check reads every page, so a damaged file is caught here rather than mid-game.
-    Statement check(db->handle, "PRAGMA quick_check");
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW ||
-        std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0))) !=
-            "ok") {
+    if (!PassesQuickCheck(db->handle)) {
         return false;
     }
     if (sqlite3_exec(db->handle, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) !=

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TestWorld.h"
+
+namespace {
+
+using engine::Component;
+using engine::GameObject;
+using engine::Handle;
+
+// Writes every lifecycle step it receives into a shared journal.
+class Recorder : public Component {
+public:
+    Recorder(std::vector<std::string>& journal, std::string label)
+        : journal_(journal), label_(std::move(label)) {}
+
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* step) { journal_.push_back(label_ + "." + step); }
+
+    std::vector<std::string>& journal_;
+    std::string label_;
+};
+
+// Creates a recorder on another object the first time it updates.
+class Spawner : public Component {
+public:
+    explicit Spawner(std::vector<std::string>& journal) : journal_(journal) {}
+    void Update() override {
+        if (!spawned_) {
+            spawned_ = true;
+            engine().CreateObject("Late").AddComponent<Recorder>(journal_, "late");
+        }
+    }
+
+private:
+    std::vector<std::string>& journal_;
+    bool spawned_ = false;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    // The journal outlives the world, whose teardown still writes to it.
+    std::vector<std::string> journal;
+    testing_support::TestWorld world;
+};
+
+TEST_F(LifecycleTest, StepsRunInOrderAndStartPrecedesTheFirstUpdate) {
+    GameObject& object = world.Create("A");
+    object.AddComponent<Recorder>(journal, "a");
+    world.Step(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update",
+                                                 "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ComponentCreatedDuringUpdateStartsNextFrame) {
+    world.Create("Spawner").AddComponent<Spawner>(journal);
+    world.Step(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    world.Step(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.Awake", "late.OnEnable", "late.Start",
+                                                 "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWakeWhenActivatedAndToggleEnable) {
+    GameObject& parent = world.Create("Parent");
+    GameObject& child = world.Create("Child");
+    child.transform().SetParent(&parent.transform());
+    parent.SetActive(false);
+    child.AddComponent<Recorder>(journal, "child");
+    world.Step(1);
+    EXPECT_TRUE(journal.empty());
+
+    parent.SetActive(true);
+    parent.SetActive(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentSkipsUpdateAndStart) {
+    auto& recorder = world.Create("A").AddComponent<Recorder>(journal, "a");
+    recorder.SetEnabled(false);
+    world.Step(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+    recorder.SetEnabled(true);
+    world.Step(1);
+    EXPECT_EQ(journal.back(), "a.LateUpdate");
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "a.Start"), journal.end());
+}
+
+TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameThenEmptiesHandles) {
+    GameObject& parent = world.Create("Parent");
+    GameObject& child = world.Create("Child");
+    child.transform().SetParent(&parent.transform());
+    auto& recorder = child.AddComponent<Recorder>(journal, "child");
+    world.Step(1);
+    journal.clear();
+
+    Handle<GameObject> parentHandle(parent);
+    Handle<Recorder> recorderHandle(recorder);
+    world.engine().Destroy(parent);
+    EXPECT_TRUE(parentHandle) << "still exists until the frame ends";
+    EXPECT_TRUE(parent.IsDestroyed());
+
+    world.Step(1);
+    EXPECT_FALSE(parentHandle);
+    EXPECT_FALSE(recorderHandle) << "children go with their parent";
+    EXPECT_EQ(world.scene().FindObject("Child"), nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.Update", "child.LateUpdate",
+                                                 "child.OnDisable", "child.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, DestroyingOneComponentKeepsItsObject) {
+    GameObject& object = world.Create("A");
+    auto& doomed = object.AddComponent<Recorder>(journal, "doomed");
+    object.AddComponent<Recorder>(journal, "kept");
+    world.engine().Destroy(doomed);
+    world.Step(1);
+    EXPECT_EQ(object.GetComponents<Recorder>().size(), 1u);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "doomed.OnDestroy"), journal.end());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "kept.Update"), journal.end());
+}
+
+TEST_F(LifecycleTest, ObjectsMarkedToSurviveOutliveASceneLoad) {
+    GameObject& music = world.Create("Music");
+    world.Create("Prop");
+    world.engine().DontDestroyOnLoad(music);
+    world.engine().scenes().CreateScene("Next");
+    EXPECT_NE(world.engine().FindObject("Music"), nullptr);
+    EXPECT_EQ(world.engine().FindObject("Prop"), nullptr);
+}
+
+} // namespace
