@@ -1,0 +1,21 @@
+#include "engine/render/RenderModule.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+void InstallRender(Engine& engine) {
+    engine.AddSubsystem<RenderSystem>(engine);
+    ComponentRegistry& registry = engine.registry();
+    MeshRenderer::Register(registry);
+    ParticleEmitter::Register(registry);
+    Camera::Register(registry);
+    Light::Register(registry);
+}
+
+} // namespace engine
