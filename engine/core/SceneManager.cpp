@@ -50,6 +50,7 @@ bool SceneManager::LoadSceneNow(std::string_view name, SceneLoadMode mode) {
         loaded.SetSettings(*settings);
     }
     SceneLoader::BuildScene(engine_, loaded, *read.document, file);
+    engine_.log().Write("Scene \"" + std::string(name) + "\" loaded");
     engine_.OnSceneLoaded(loaded);
     return true;
 }

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/MethodBinding.h"
 #include "engine/content/Resources.h"
 #include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -158,7 +158,8 @@ TEST_F(SceneLoadingTest, BadFieldsAndTypesAreReportedAndSkipped) {
     EXPECT_EQ(spawner->_max, 0);
     EXPECT_FLOAT_EQ(spawner->_delay, 2.0f);
     EXPECT_EQ(engine().ContentErrorCount(), 4);
-    EXPECT_TRUE(world->log().Contains("Content error: Scenes/Odd.json: S: Spawner._max: expected a number"));
+    EXPECT_TRUE(world->log().Contains(
+        "Content error: Scenes/Odd.json: S: Spawner._max: expected a number"));
     EXPECT_TRUE(world->log().Contains(
         "Content error: Scenes/Odd.json: object \"S\": unknown component type \"Ghost\""));
 }

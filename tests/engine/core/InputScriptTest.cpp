@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include "engine/platform/InputScript.h"
 
 #include "engine/input/Input.h"
-#include "engine/platform/InputScript.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

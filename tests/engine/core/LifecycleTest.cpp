@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "support/TestWorld.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "support/TestWorld.h"
 
 namespace {
 
@@ -15,7 +14,8 @@ using engine::Handle;
 class Recorder : public Component {
 public:
     Recorder(std::vector<std::string>& journal, std::string label)
-        : journal_(journal), label_(std::move(label)) {}
+        : journal_(journal)
+        , label_(std::move(label)) {}
 
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
@@ -35,7 +35,8 @@ private:
 // Creates a recorder on another object the first time it updates.
 class Spawner : public Component {
 public:
-    explicit Spawner(std::vector<std::string>& journal) : journal_(journal) {}
+    explicit Spawner(std::vector<std::string>& journal)
+        : journal_(journal) {}
     void Update() override {
         if (!spawned_) {
             spawned_ = true;
@@ -83,7 +84,8 @@ TEST_F(LifecycleTest, InactiveObjectsWakeWhenActivatedAndToggleEnable) {
 
     parent.SetActive(true);
     parent.SetActive(false);
-    EXPECT_EQ(journal, (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.OnDisable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.OnDisable"}));
 }
 
 TEST_F(LifecycleTest, DisabledComponentSkipsUpdateAndStart) {

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <set>
-
 #include "engine/core/Random.h"
+
+#include <gtest/gtest.h>
+#include <set>
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "engine/content/ComponentRegistry.h"
 #include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

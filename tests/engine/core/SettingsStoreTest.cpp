@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <fstream>
+#include "engine/platform/SettingsStore.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/SettingsStore.h"
 #include "support/TestWorld.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -53,7 +53,8 @@ TEST_F(SettingsStoreTest, ACorruptFileIsMovedAsideAndDefaultsApply) {
 
     int asideCount = 0;
     for (const auto& entry : fs::directory_iterator(dir.Path())) {
-        asideCount += entry.path().filename().string().starts_with("prefs.sqlite3.corrupt-") ? 1 : 0;
+        asideCount +=
+            entry.path().filename().string().starts_with("prefs.sqlite3.corrupt-") ? 1 : 0;
     }
     EXPECT_EQ(asideCount, 1);
     ASSERT_EQ(lines.Lines().size(), 1u);

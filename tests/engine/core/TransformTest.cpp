@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
