@@ -1,0 +1,73 @@
+#include "game/model/WeaponCatalog.h"
+
+#include <array>
+#include <cstddef>
+
+namespace game {
+
+namespace {
+
+struct WeaponSpec {
+    WeaponPose pose;
+    WeaponClass weaponClass;
+    int ammoCapacity;
+    float damagePerSecond;
+};
+
+// Indexed by WeaponType.
+constexpr std::array<WeaponSpec, engine::EnumCount<WeaponType>()> kWeapons{{
+    {WeaponPose::NoWeapon, WeaponClass::None, 0, 0.0f},            // None
+    {WeaponPose::Pistol, WeaponClass::Pistol, 0, 1.1f},            // Pistol1
+    {WeaponPose::Pistol, WeaponClass::Pistol, 0, 0.8f},            // Pistol2
+    {WeaponPose::MachineGun, WeaponClass::MachineGun, 350, 1.45f}, // MachineGun
+    {WeaponPose::Rifle, WeaponClass::Rifle, 0, 0.0f},              // Sniper
+    {WeaponPose::Rifle, WeaponClass::Rifle, 40, 6.0f},             // Shotgun
+    {WeaponPose::MachineGun, WeaponClass::MachineGun, 300, 1.27f}, // Ak47
+    {WeaponPose::MachineGun, WeaponClass::MachineGun, 250, 1.4f},  // Uzi
+    {WeaponPose::MachineGun, WeaponClass::MachineGun, 400, 1.32f}, // M16
+}};
+
+// A value cast from an out-of-range number reads as no weapon rather than past the table.
+const WeaponSpec& SpecOf(WeaponType weapon) {
+    const auto index = static_cast<std::size_t>(weapon);
+    return index < kWeapons.size() ? kWeapons[index] : kWeapons[0];
+}
+
+} // namespace
+
+void WeaponCatalog::Init() {
+    initialized_ = true;
+}
+
+WeaponClass WeaponCatalog::GetWeaponClass(WeaponType weapon) {
+    return initialized_ ? SpecOf(weapon).weaponClass : WeaponClass::None;
+}
+
+WeaponPose WeaponCatalog::GetWeaponPose(WeaponType weapon) {
+    return SpecOf(weapon).pose;
+}
+
+int WeaponCatalog::GetAmmoCapacity(WeaponType weapon) {
+    return SpecOf(weapon).ammoCapacity;
+}
+
+float WeaponCatalog::GetDamagePerSecond(WeaponType weapon) {
+    return SpecOf(weapon).damagePerSecond;
+}
+
+WeaponAnimationDictionary MakeWeaponAnimationDictionary() {
+    const WeaponAnimationSet handgun("handgun_combat_shoot", "handgun_combat_run",
+                                     "handgun_combat_idle");
+    const WeaponAnimationSet infantry("infantry_combat_shoot", "infantry_combat_run",
+                                      "infantry_combat_idle");
+    WeaponAnimationDictionary dictionary;
+    for (std::size_t i = 0; i < engine::EnumCount<WeaponType>(); ++i) {
+        const auto weapon = static_cast<WeaponType>(i);
+        const bool handheld = SpecOf(weapon).pose == WeaponPose::NoWeapon ||
+                              SpecOf(weapon).pose == WeaponPose::Pistol;
+        dictionary.emplace(weapon, handheld ? handgun : infantry);
+    }
+    return dictionary;
+}
+
+} // namespace game
