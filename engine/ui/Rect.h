@@ -21,4 +21,11 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// The part two rectangles share; zero-sized where they do not meet.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    const Vec2 min = glm::max(a.Min(), b.Min());
+    const Vec2 max = glm::max(min, glm::min(a.Max(), b.Max()));
+    return Rect{min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
 } // namespace engine

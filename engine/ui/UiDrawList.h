@@ -16,12 +16,12 @@
 //   `alignment`; "\n" breaks lines.
 // Nothing here changes once published; new command fields get defaults.
 
+#include "engine/core/Math.h"
+#include "engine/ui/Rect.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/core/Math.h"
-#include "engine/ui/Rect.h"
 
 namespace engine {
 

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+class Engine;
+
+// Adds the Input subsystem. Install it before every other module, so input is gathered first
+// in the frame and the UI and joystick kit find it.
+void InstallInput(Engine& engine);
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/core/Subsystem.h"
+#include "engine/ui/ImmediateGui.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiPointerRouter.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class UiCanvas;
+
+// The UI's steps in the frame: in the input step it hands presses to controls (after the Input
+// subsystem gathered them); after LateUpdate it runs every active component's OnGui on the
+// immediate-mode GUI and then rebuilds the canvas draw list for the renderer.
+class UiSystem final : public Subsystem {
+public:
+    explicit UiSystem(Engine& engine);
+    ~UiSystem() override;
+
+    void GatherInput() override;
+    void AfterLateUpdate() override;
+
+    const UiDrawList& DrawList() const { return drawList_; }
+
+    // The headless RecordingGui until a windowed shell installs its own.
+    ImmediateGui& Gui() { return *gui_; }
+    void SetImmediateGui(std::unique_ptr<ImmediateGui> gui);
+
+    UiPointerRouter& Router() { return router_; }
+    // Runs `action` at the start of the next input routing, where presses belong in the frame
+    // (input scripts queue theirs here).
+    void RunAtNextInput(std::function<void()> action);
+
+    // Root canvases register themselves while enabled.
+    void AddCanvas(UiCanvas& canvas);
+    void RemoveCanvas(UiCanvas& canvas);
+    // Enabled root canvases, back to front: by sorting order, then in the order they came.
+    std::vector<UiCanvas*> Canvases() const;
+
+    // The topmost control under a screen point (pixels), as a press there would find it.
+    UiControl* ControlAt(Vec2 point) const;
+
+private:
+    Engine& engine_;
+    std::vector<Handle<UiCanvas>> canvases_;
+    UiPointerRouter router_;
+    UiDrawList drawList_;
+    std::unique_ptr<ImmediateGui> gui_;
+    std::vector<std::function<void()>> pendingActions_;
+};
+
+} // namespace engine
