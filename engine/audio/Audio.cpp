@@ -1,0 +1,83 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/content/AssetFiles.h"
+#include "engine/content/ContentError.h"
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+float ClampVolume(float volume) {
+    return std::clamp(volume, 0.0f, 1.0f);
+}
+
+} // namespace
+
+Audio::Audio(Engine& engine, std::unique_ptr<AudioBackend> backend)
+    : engine_(engine)
+    , backend_(backend != nullptr ? std::move(backend) : std::make_unique<NullAudioBackend>()) {}
+
+AudioClipRef Audio::LoadClip(std::string_view path) {
+    if (const auto found = clips_.find(path); found != clips_.end()) {
+        return found->second;
+    }
+    AudioClipRef clip = ReadClip(path);
+    clips_.emplace(std::string(path), clip);
+    return clip;
+}
+
+AudioClipRef Audio::ReadClip(std::string_view path) {
+    auto bytes = engine_.assets().ReadBytes(path);
+    if (!bytes) {
+        engine_.ReportContentError("Sound \"" + std::string(path) + "\": no such file");
+        return nullptr;
+    }
+    try {
+        return std::make_shared<const AudioClip>(std::string(path), std::move(*bytes));
+    } catch (const ContentError& error) {
+        engine_.ReportContentError("Sound \"" + std::string(path) + "\": " + error.what());
+        return nullptr;
+    }
+}
+
+VoiceId Audio::Play(const AudioClip& clip, float sourceVolume, bool loop) {
+    sourceVolume = ClampVolume(sourceVolume);
+    const VoiceId voice = backend_->Play(clip, sourceVolume * globalVolume_, loop);
+    if (voice != kNoVoice) {
+        sourceVolumes_[voice] = sourceVolume;
+    }
+    return voice;
+}
+
+void Audio::Stop(VoiceId voice) {
+    backend_->Stop(voice);
+    sourceVolumes_.erase(voice);
+}
+
+bool Audio::IsPlaying(VoiceId voice) const {
+    return voice != kNoVoice && backend_->IsPlaying(voice);
+}
+
+void Audio::SetVolume(VoiceId voice, float sourceVolume) {
+    if (const auto found = sourceVolumes_.find(voice); found != sourceVolumes_.end()) {
+        found->second = ClampVolume(sourceVolume);
+        backend_->SetVolume(voice, found->second * globalVolume_);
+    }
+}
+
+void Audio::SetGlobalVolume(float volume) {
+    globalVolume_ = ClampVolume(volume);
+    for (const auto& [voice, sourceVolume] : sourceVolumes_) {
+        backend_->SetVolume(voice, sourceVolume * globalVolume_);
+    }
+}
+
+void Audio::AfterUpdate(float scaledDelta) {
+    backend_->Advance(scaledDelta);
+    std::erase_if(sourceVolumes_, [this](const auto& entry) { return !IsPlaying(entry.first); });
+}
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/audio/AudioBackend.h"
+
+#include <optional>
+#include <unordered_map>
+
+namespace engine {
+
+// Plays nothing but keeps time: a voice lasts its clip's length of scaled frame time, like the
+// game's other timers, so sounds of a paused game never end. Loops last until stopped.
+class NullAudioBackend final : public AudioBackend {
+public:
+    VoiceId Play(const AudioClip& clip, float volume, bool loop) override;
+    void Stop(VoiceId voice) override { voices_.erase(voice); }
+    bool IsPlaying(VoiceId voice) const override { return voices_.contains(voice); }
+    void SetVolume(VoiceId voice, float volume) override;
+    void Advance(float scaledDelta) override;
+
+    // The volume a playing voice would be heard at.
+    std::optional<float> Volume(VoiceId voice) const;
+
+private:
+    struct Voice {
+        float remaining;
+        bool loop;
+        float volume;
+    };
+
+    std::unordered_map<VoiceId, Voice> voices_;
+    VoiceId lastVoice_ = kNoVoice;
+};
+
+} // namespace engine
