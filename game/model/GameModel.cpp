@@ -28,6 +28,17 @@ engine::Engine& GameModel::BoundEngine() {
     return *engine_;
 }
 
+GameModelBinding::GameModelBinding(engine::Engine& engine)
+    : engine_(engine) {
+    GameModel::Bind(&engine);
+}
+
+GameModelBinding::~GameModelBinding() {
+    engine_.scenes().UnloadAll();
+    engine_.FlushDestroyed();
+    GameModel::Bind(nullptr);
+}
+
 void GameModel::ResetProcessState() {
     state_ = detail::GameModelState{};
     WeaponCatalog::ResetProcessState();

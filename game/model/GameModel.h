@@ -227,13 +227,18 @@ public:
     static void LogEventEnd(std::string_view name);
 };
 
-// Binds the game model to an engine for as long as it lives.
+// Binds the game model to an engine for as long as it lives; create it right after the engine
+// and let it go before the engine. On the way out it unloads every scene first, so components
+// that log, unregister or unsubscribe while they are torn down still find the model bound.
 class GameModelBinding {
 public:
-    explicit GameModelBinding(engine::Engine& engine) { GameModel::Bind(&engine); }
+    explicit GameModelBinding(engine::Engine& engine);
     GameModelBinding(const GameModelBinding&) = delete;
     GameModelBinding& operator=(const GameModelBinding&) = delete;
-    ~GameModelBinding() { GameModel::Bind(nullptr); }
+    ~GameModelBinding();
+
+private:
+    engine::Engine& engine_;
 };
 
 } // namespace game

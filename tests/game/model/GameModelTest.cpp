@@ -297,4 +297,19 @@ TEST_F(GameModelTest, VersionTextNamesTheStoreFlavour) {
     EXPECT_EQ(GameModel::GetVersionText(), "v1.06 Amazon");
 }
 
+// Says goodbye through the model while it is torn down.
+struct Farewell : engine::Component {
+    void OnDisable() override { game::GameModel::LogEvent("Farewell"); }
+};
+
+TEST(GameModelBinding, ComponentsTornDownAtUnbindStillReachTheModel) {
+    testing_support::TestWorld world;
+    {
+        const game::GameModelBinding binding(world.engine());
+        world.Create("Leaving").AddComponent<Farewell>();
+    }
+    EXPECT_TRUE(world.log().Contains("Log event = v1.06  ( Hard ) Farewell"));
+    EXPECT_FALSE(game::GameModel::IsBound());
+}
+
 } // namespace
