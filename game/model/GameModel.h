@@ -81,9 +81,9 @@ public:
     // --- Engine binding -----------------------------------------------------------------------
 
     // The model draws its random numbers, writes its log lines and keeps its stored progress
-    // through an engine. The app binds it once the engine exists and calls Bind(nullptr) before
-    // the engine goes. Every bind starts from the process-start state (ResetProcessState), so
-    // each test world begins like a fresh run of the game.
+    // through an engine. The app and the test fixtures hold a GameModelBinding (below) for as
+    // long as their engine lives. Every bind, and the unbind with nullptr, starts from the
+    // process-start state (ResetProcessState), so each test world begins like a fresh run.
     static void Bind(engine::Engine* engine);
     static bool IsBound() { return engine_ != nullptr; }
     // The bound engine; throws std::logic_error when none is bound.
