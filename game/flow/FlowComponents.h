@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace game {
+
+// Registers the game-flow component types (the survival controller) with their content fields
+// and the methods content and delayed calls use by name.
+void RegisterFlowComponents(engine::ComponentRegistry& registry);
+
+} // namespace game
