@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace game {
+
+// Registers the player's stickman controller, the weapons view and its firing effects, the
+// stickman sounds, the blood screen and the team material setter.
+void RegisterPlayerComponents(engine::ComponentRegistry& registry);
+
+} // namespace game
