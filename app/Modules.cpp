@@ -1,12 +1,27 @@
 #include "app/Modules.h"
 
+#include "engine/animation/AnimationModule.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/UiModule.h"
+#include "engine/ui/UiScriptVerbs.h"
+#include "game/GameModule.h"
 
 namespace app {
 
 void InstallModules(engine::Engine& engine) {
-    engine.AddSubsystem<engine::Input>();
+    // Input first, so every later step of the frame sees this frame's input.
+    engine::InstallInput(engine);
+    engine::InstallAnimation(engine);
+    engine::InstallAudio(engine,
+                         engine.config().headless ? nullptr : engine::MakeSdlAudioBackend());
+    engine::InstallUi(engine);
+    engine::InstallRender(engine);
+    game::InstallGame(engine);
 }
 
 engine::ScriptVerbs MakeScriptVerbs(engine::Engine& engine) {
@@ -19,6 +34,7 @@ engine::ScriptVerbs MakeScriptVerbs(engine::Engine& engine) {
         input.SetAxisSource(e.args[0], "script", std::stof(e.args[1]));
     });
     verbs.Add("quit", {}, [&engine](const auto&) { engine.Quit(); });
+    engine::AddUiScriptVerbs(verbs, engine);
     return verbs;
 }
 

@@ -3,8 +3,10 @@
 #include "app/CommandLine.h"
 #include "app/Modules.h"
 #include "engine/content/AssetFiles.h"
+#include "engine/content/JsonFile.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/HeadlessShell.h"
+#include "game/GameModule.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -49,6 +51,26 @@ engine::EngineConfig MakeConfig(const app::CommandLine& line, const char* execut
     return config;
 }
 
+// The deployment settings: --deployment FILE, else assets/deployment.json. False when broken.
+bool ApplyDeployment(engine::Engine& engine, const app::CommandLine& line) {
+    const std::string path =
+        line.deployment ? line.deployment->string() : std::string("deployment.json");
+    const std::string text = line.deployment ? ReadFile(*line.deployment)
+                                             : engine.assets().ReadText(path).value_or("{}");
+    const engine::JsonResult parsed = engine::ParseJson(text, path);
+    if (!parsed.document) {
+        engine.ReportContentError(parsed.error);
+        return false;
+    }
+    try {
+        game::ApplyDeployment(*parsed.document);
+    } catch (const std::invalid_argument& error) {
+        engine.ReportContentError(path + ": " + error.what());
+        return false;
+    }
+    return true;
+}
+
 int Run(const app::CommandLine& line, const char* executable) {
     engine::Engine engine(MakeConfig(line, executable));
     engine.log().AddSink(std::make_unique<engine::StderrSink>());
@@ -56,6 +78,9 @@ int Run(const app::CommandLine& line, const char* executable) {
         engine.log().AddSink(std::make_unique<engine::FileSink>(*line.logFile));
     }
     app::InstallModules(engine);
+    if (!ApplyDeployment(engine, line)) {
+        return kExitContent;
+    }
     const engine::ScriptVerbs verbs = app::MakeScriptVerbs(engine);
     std::optional<engine::InputScript> script;
     if (line.inputScript) {

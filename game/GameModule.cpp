@@ -1,0 +1,38 @@
+#include "game/GameModule.h"
+
+#include "engine/core/Engine.h"
+#include "game/model/GameModel.h"
+
+#include <stdexcept>
+
+namespace game {
+
+namespace {
+
+// Keeps the game model bound while the engine lives. Subsystems go after every scene has been
+// unloaded, so components tearing down can still reach the model.
+class GameModelHost final : public engine::Subsystem {
+public:
+    explicit GameModelHost(engine::Engine& engine)
+        : binding_(engine) {}
+
+private:
+    GameModelBinding binding_;
+};
+
+} // namespace
+
+void InstallGame(engine::Engine& engine) {
+    engine.AddSubsystem<GameModelHost>(engine);
+}
+
+void ApplyDeployment(const nlohmann::json& deployment) {
+    const std::string store = deployment.value("store", "GooglePlay");
+    if (store != "GooglePlay" && store != "Amazon") {
+        throw std::invalid_argument(
+            "deployment store must be \"GooglePlay\" or \"Amazon\", not \"" + store + "\"");
+    }
+    GameModel::IsAmazonStore = store == "Amazon";
+}
+
+} // namespace game
