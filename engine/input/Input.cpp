@@ -83,26 +83,39 @@ void Input::GatherInput() {
     }
     pendingPointerDown_ = pendingPointerUp_ = false;
 
+    GatherTouches();
+}
+
+void Input::GatherTouches() {
     // Touches that ended last frame go; the rest stand still unless an event moves them.
     std::erase_if(touches_, [](const Touch& t) { return t.phase == Touch::Phase::Ended; });
     for (Touch& touch : touches_) {
         touch.phase = Touch::Phase::Stationary;
     }
-    for (const Touch& event : pendingTouches_) {
+    std::vector<Touch> events = std::move(pendingTouches_);
+    pendingTouches_.clear();
+    for (const Touch& event : events) {
         auto existing = std::find_if(touches_.begin(), touches_.end(),
                                      [&](const Touch& t) { return t.id == event.id; });
-        if (event.phase == Touch::Phase::Began || existing == touches_.end()) {
-            if (existing == touches_.end() && event.phase != Touch::Phase::Ended) {
+        if (existing == touches_.end()) {
+            if (event.phase != Touch::Phase::Ended) {
                 touches_.push_back(Touch{event.id, event.position, Touch::Phase::Began});
             }
-            continue;
-        }
-        existing->phase = event.phase;
-        if (event.phase == Touch::Phase::Moved) {
-            existing->position = event.position;
+        } else if (existing->phase == Touch::Phase::Began) {
+            // Every touch is seen beginning for a whole frame, so a quick tap that went down
+            // and up between two frames still presses what it touched; it ends next frame.
+            if (event.phase == Touch::Phase::Ended) {
+                pendingTouches_.push_back(event);
+            } else {
+                existing->position = event.position;
+            }
+        } else if (event.phase != Touch::Phase::Began) {
+            existing->phase = event.phase;
+            if (event.phase == Touch::Phase::Moved) {
+                existing->position = event.position;
+            }
         }
     }
-    pendingTouches_.clear();
 }
 
 bool Input::GetKey(std::string_view key) const {

@@ -56,6 +56,7 @@ public:
     Vec2 ScreenSize() const { return screenSize_; }
 
 private:
+    void GatherTouches();
     float KeyboardAxis(std::string_view axis) const;
 
     std::map<std::string, bool, std::less<>> held_;

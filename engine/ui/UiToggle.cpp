@@ -25,6 +25,11 @@ void UiToggle::SetIsOnWithoutNotify(bool on) {
     ShowCheckmark();
 }
 
+void UiToggle::SetCheckmark(GameObject* checkmark) {
+    checkmark_ = checkmark;
+    ShowCheckmark();
+}
+
 void UiToggle::OnPointerUp(const UiPointer&, bool inside) {
     if (inside) {
         SetIsOn(!isOn_);

@@ -23,6 +23,7 @@ public:
     UiEvent<bool>& ValueChanged() { return valueChanged_; }
 
     GameObject* Checkmark() const { return checkmark_.Get(); }
+    void SetCheckmark(GameObject* checkmark);
     void Awake() override { ShowCheckmark(); }
 
 protected:
