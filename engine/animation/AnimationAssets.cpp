@@ -6,9 +6,8 @@
 #include <filesystem>
 
 namespace engine {
-namespace {
 
-std::string FileOf(std::string_view path) {
+std::string AnimationFileOf(std::string_view path) {
     std::string file(path);
     if (std::filesystem::path(file).extension().empty()) {
         file += ".json";
@@ -16,24 +15,22 @@ std::string FileOf(std::string_view path) {
     return file;
 }
 
-} // namespace
-
 std::optional<nlohmann::json> ReadAnimationDocument(Engine& engine, std::string_view kind,
                                                     std::string_view path) {
-    const std::string file = FileOf(path);
+    const std::string file = AnimationFileOf(path);
     JsonResult read = ReadJsonAsset(engine.assets(), file);
-    if (!read.document) {
-        ReportBrokenAnimationAsset(engine, kind, path,
-                                   read.missing ? "no file " + file : read.error);
-        return std::nullopt;
+    if (read.missing) {
+        engine.ReportContentError("no " + std::string(kind) + " \"" + std::string(path) + "\" (" +
+                                  file + ")");
+    } else if (!read.document) {
+        engine.ReportContentError(read.error);
     }
     return std::move(read.document);
 }
 
-void ReportBrokenAnimationAsset(Engine& engine, std::string_view kind, std::string_view path,
-                                std::string_view problem) {
-    engine.ReportContentError(std::string(kind) + " \"" + std::string(path) +
-                              "\": " + std::string(problem));
+void ReportUnusableAnimationDocument(Engine& engine, std::string_view file,
+                                     std::string_view problem) {
+    engine.ReportContentError(std::string(file) + ": " + std::string(problem));
 }
 
 } // namespace engine

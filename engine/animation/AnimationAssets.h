@@ -37,11 +37,14 @@ private:
     std::map<std::string, std::shared_ptr<const T>, std::less<>> loaded_;
 };
 
+// "Animations/Stickman/Run" is the file "Animations/Stickman/Run.json".
+std::string AnimationFileOf(std::string_view path);
 // Reads the JSON document behind an asset path; reports and returns nothing when it cannot.
 std::optional<nlohmann::json> ReadAnimationDocument(Engine& engine, std::string_view kind,
                                                     std::string_view path);
-void ReportBrokenAnimationAsset(Engine& engine, std::string_view kind, std::string_view path,
-                                std::string_view problem);
+// Reports a document that was read but could not be used.
+void ReportUnusableAnimationDocument(Engine& engine, std::string_view file,
+                                     std::string_view problem);
 
 template <class T>
 std::shared_ptr<const T> AnimationAssets<T>::Load(std::string_view path) {
@@ -62,7 +65,7 @@ std::shared_ptr<const T> AnimationAssets<T>::Read(std::string_view path) {
     try {
         return std::make_shared<const T>(parse_(*document));
     } catch (const std::exception& error) {
-        ReportBrokenAnimationAsset(engine_, kind_, path, error.what());
+        ReportUnusableAnimationDocument(engine_, AnimationFileOf(path), error.what());
         return nullptr;
     }
 }

@@ -7,8 +7,8 @@ namespace engine {
 
 AnimationSystem::AnimationSystem(Engine& engine)
     : engine_(engine)
-    , clips_(engine, "Animation clip", &AnimationClip::FromJson)
-    , controllers_(engine, "Animator controller",
+    , clips_(engine, "animation clip", &AnimationClip::FromJson)
+    , controllers_(engine, "animator controller",
                    [this](const nlohmann::json& document) { return ReadController(document); }) {}
 
 AnimationClipRef AnimationSystem::LoadClip(std::string_view path) {
@@ -24,7 +24,8 @@ AnimatorControllerRef AnimationSystem::ParseController(const nlohmann::json& doc
     try {
         return std::make_shared<const AnimatorController>(ReadController(document));
     } catch (const std::exception& error) {
-        ReportBrokenAnimationAsset(engine_, "Animator controller", where, error.what());
+        ReportUnusableAnimationDocument(engine_, where,
+                                        std::string("animator controller: ") + error.what());
         return nullptr;
     }
 }

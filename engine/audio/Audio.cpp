@@ -32,13 +32,13 @@ AudioClipRef Audio::LoadClip(std::string_view path) {
 AudioClipRef Audio::ReadClip(std::string_view path) {
     auto bytes = engine_.assets().ReadBytes(path);
     if (!bytes) {
-        engine_.ReportContentError("Sound \"" + std::string(path) + "\": no such file");
+        engine_.ReportContentError("no sound \"" + std::string(path) + "\"");
         return nullptr;
     }
     try {
         return std::make_shared<const AudioClip>(std::string(path), std::move(*bytes));
     } catch (const ContentError& error) {
-        engine_.ReportContentError("Sound \"" + std::string(path) + "\": " + error.what());
+        engine_.ReportContentError(std::string(path) + ": " + error.what());
         return nullptr;
     }
 }
