@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class ComponentRegistry;
@@ -50,8 +51,12 @@ public:
 private:
     using TickAction = void (GameController::*)();
 
-    void LogStartUpEvents();
+    void ReportMissingWiring();
     void SpawnPlayer();
+    void RollDifficultyOnFirstRun();
+    void LogStartUpEvents();
+    // The spawn points of the player's side; null without a spawner to take them from.
+    const std::vector<engine::Handle<engine::GameObject>>* SideSpawnPoints() const;
     void PlacePlayer();
     void EnsureMusic();
 
@@ -67,6 +72,7 @@ private:
     engine::Handle<engine::GameObject> _player;
     TickAction _tickAction = &GameController::GameTick;
     float _scoreTimer = 0.0f;
+    bool victoryRequested_ = false;
 };
 
 } // namespace game

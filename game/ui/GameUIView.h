@@ -61,7 +61,7 @@ public:
     void OnButtonVersion();
 
 private:
-    void OnWeaponChanged(WeaponType weapon);
+    void UpdateAmmoBar();
     void UpdateScores();
     void UpdateMatchClock();
     void TakeMatchClockColour();

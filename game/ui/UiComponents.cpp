@@ -1,0 +1,21 @@
+#include "game/ui/UiComponents.h"
+
+#include "game/ui/GameOverUI.h"
+#include "game/ui/GameTextsEffects.h"
+#include "game/ui/GameUIView.h"
+#include "game/ui/KillsStatsLabel.h"
+#include "game/ui/TeamVictoryUI.h"
+#include "game/ui/ZombieTip.h"
+
+namespace game {
+
+void RegisterUiComponents(engine::ComponentRegistry& registry) {
+    KillsStatsLabel::RegisterType(registry);
+    GameUIView::RegisterType(registry);
+    GameOverUI::RegisterType(registry);
+    TeamVictoryUI::RegisterType(registry);
+    GameTextsEffects::RegisterType(registry);
+    ZombieTip::RegisterType(registry);
+}
+
+} // namespace game
