@@ -1,0 +1,94 @@
+#include "engine/input/Input.h"
+
+#include "engine/input/InputModule.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Input;
+using engine::Touch;
+
+class InputTest : public ::testing::Test {
+protected:
+    static testing_support::TestWorldOptions WithInput() {
+        testing_support::TestWorldOptions options;
+        options.install = engine::InstallInput;
+        return options;
+    }
+
+    testing_support::TestWorld world{WithInput()};
+    Input& input = world.engine().GetSubsystem<Input>();
+};
+
+TEST_F(InputTest, AxesCombineArrowsWasdAndOtherSources) {
+    struct Case {
+        std::vector<std::string> keys;
+        float gamepadX;
+        float horizontal;
+        float vertical;
+    };
+    const Case cases[] = {
+        {{}, 0.0f, 0.0f, 0.0f},          {{"Left"}, 0.0f, -1.0f, 0.0f},
+        {{"D", "W"}, 0.0f, 1.0f, 1.0f},  {{"Left", "Right"}, 0.0f, 0.0f, 0.0f},
+        {{"Up", "W"}, 0.0f, 0.0f, 1.0f}, {{"S"}, 0.0f, 0.0f, -1.0f},
+        {{}, -0.4f, -0.4f, 0.0f},        {{"D"}, -0.4f, 1.0f, 0.0f},
+        {{}, 3.0f, 1.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.keys) + " gamepad " + std::to_string(c.gamepadX));
+        for (const std::string& key : c.keys) {
+            input.OnKeyDown(key);
+        }
+        input.SetAxisSource("Horizontal", "gamepad", c.gamepadX);
+        world.Step();
+        EXPECT_EQ(input.GetAxis("Horizontal"), c.horizontal);
+        EXPECT_EQ(input.GetAxis("Vertical"), c.vertical);
+        for (const std::string& key : c.keys) {
+            input.OnKeyUp(key);
+        }
+        world.Step();
+    }
+}
+
+TEST_F(InputTest, KeysGoDownAreHeldAndGoUpByName) {
+    input.OnKeyDown("Left Ctrl");
+    world.Step();
+    EXPECT_TRUE(input.GetKeyDown("Left Ctrl"));
+    EXPECT_TRUE(input.GetKey("Left Ctrl"));
+    world.Step();
+    EXPECT_FALSE(input.GetKeyDown("Left Ctrl"));
+    EXPECT_TRUE(input.GetKey("Left Ctrl"));
+    input.OnKeyUp("Left Ctrl");
+    world.Step();
+    EXPECT_TRUE(input.GetKeyUp("Left Ctrl"));
+    EXPECT_FALSE(input.GetKey("Left Ctrl"));
+    EXPECT_FALSE(input.GetKey("Z"));
+}
+
+TEST_F(InputTest, TouchesKeepTheirOrderAndAQuickTapLastsAFrame) {
+    input.OnTouchDown(9, {0.8f, 0.5f});
+    input.OnTouchDown(2, {0.1f, 0.9f});
+    input.OnTouchUp(2);
+    world.Step();
+    ASSERT_EQ(input.Touches().size(), 2u);
+    EXPECT_EQ(input.Touches()[0].id, 9);
+    EXPECT_EQ(input.Touches()[1].phase, Touch::Phase::Began);
+    EXPECT_EQ(input.Touches()[1].position, engine::Vec2(0.1f, 0.9f));
+
+    input.OnTouchMove(9, {0.7f, 0.5f});
+    world.Step();
+    ASSERT_EQ(input.Touches().size(), 2u);
+    EXPECT_EQ(input.Touches()[0].phase, Touch::Phase::Moved);
+    EXPECT_EQ(input.Touches()[0].position, engine::Vec2(0.7f, 0.5f));
+    EXPECT_EQ(input.Touches()[1].phase, Touch::Phase::Ended);
+
+    world.Step();
+    ASSERT_EQ(input.Touches().size(), 1u);
+    EXPECT_EQ(input.Touches()[0].phase, Touch::Phase::Stationary);
+}
+
+} // namespace
