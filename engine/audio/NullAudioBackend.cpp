@@ -30,9 +30,12 @@ void NullAudioBackend::Advance(float scaledDelta) {
     }
 }
 
-std::optional<float> NullAudioBackend::Volume(VoiceId voice) const {
-    const auto found = voices_.find(voice);
-    return found != voices_.end() ? std::optional<float>(found->second.volume) : std::nullopt;
+std::vector<float> NullAudioBackend::PlayingVolumes() const {
+    std::vector<float> volumes;
+    for (const auto& [id, voice] : voices_) {
+        volumes.push_back(voice.volume);
+    }
+    return volumes;
 }
 
 } // namespace engine

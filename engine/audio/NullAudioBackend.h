@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioBackend.h"
 
-#include <optional>
-#include <unordered_map>
+#include <map>
+#include <vector>
 
 namespace engine {
 
@@ -17,8 +17,8 @@ public:
     void SetVolume(VoiceId voice, float volume) override;
     void Advance(float scaledDelta) override;
 
-    // The volume a playing voice would be heard at.
-    std::optional<float> Volume(VoiceId voice) const;
+    // The volumes the playing voices would be heard at, in the order they started.
+    std::vector<float> PlayingVolumes() const;
 
 private:
     struct Voice {
@@ -27,7 +27,7 @@ private:
         float volume;
     };
 
-    std::unordered_map<VoiceId, Voice> voices_;
+    std::map<VoiceId, Voice> voices_;
     VoiceId lastVoice_ = kNoVoice;
 };
 
