@@ -105,6 +105,17 @@ TEST_F(AudioSourceTest, ALoopPlaysUntilItsSourceStopsOrGoes) {
     EXPECT_TRUE(backend->PlayingVolumes().empty()) << "a destroyed source falls silent";
 }
 
+TEST_F(AudioSourceTest, MusicKeptAcrossSceneLoadsPlaysOn) {
+    assets.Write("Scenes/Menu.json", R"({"objects": [{"name": "Title"}]})");
+    source->SetLoop(true);
+    source->Play();
+    engine().DontDestroyOnLoad(source->gameObject());
+    ASSERT_TRUE(engine().scenes().LoadSceneNow("Menu"));
+    world->Step(10, kDt);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(backend->PlayingVolumes().size(), 1u);
+}
+
 TEST_F(AudioSourceTest, TheGlobalVolumeScalesEveryVoiceAtOnce) {
     source->SetLoop(true);
     source->SetVolume(0.5f);
