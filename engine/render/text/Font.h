@@ -71,6 +71,8 @@ public:
     explicit FontLibrary(std::shared_ptr<const FontFile> file)
         : file_(std::move(file)) {}
 
+    bool HasFont() const { return file_ != nullptr; }
+    // Needs HasFont().
     const BakedFont& AtSize(float pixelSize);
 
 private:

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace engine {
+
+// Dear ImGui bound to the window and its GL context for the life of this object: it takes the
+// window's events and draws what the frame's development tools asked for.
+class ImGuiLayer {
+public:
+    ImGuiLayer(SDL_Window* window, SDL_GLContext context, bool desktopGl);
+    ImGuiLayer(const ImGuiLayer&) = delete;
+    ImGuiLayer& operator=(const ImGuiLayer&) = delete;
+    ~ImGuiLayer();
+
+    void ProcessEvent(const SDL_Event& event);
+    void NewFrame();
+    // Finishes the frame begun by NewFrame; Draw() then shows it.
+    void EndFrame();
+    // Draws the last finished frame, once.
+    void Draw();
+
+private:
+    bool frameReady_ = false;
+};
+
+} // namespace engine

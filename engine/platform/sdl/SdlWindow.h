@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <SDL.h>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+struct WindowSettings {
+    std::string title = "Riot Yard";
+    glm::ivec2 size{1280, 720};
+    bool fullscreen = false;
+    bool vsync = true;
+};
+
+// The game's window with its GL context (3.3 core, or ES 3.0 where that is all there is).
+// Opening fails with a reason instead of falling back to an invisible window: SDL picks its
+// offscreen driver when there is no display, which only tests ask for (SDL_VIDEODRIVER).
+class SdlWindow {
+public:
+    // The window, or the reason it cannot open in `error`.
+    static std::optional<SdlWindow> Open(const WindowSettings& settings, std::string& error);
+
+    SdlWindow(SdlWindow&& other) noexcept;
+    SdlWindow& operator=(SdlWindow&&) = delete;
+    SdlWindow(const SdlWindow&) = delete;
+    ~SdlWindow();
+
+    SDL_Window* Handle() const { return window_; }
+    SDL_GLContext Context() const { return context_; }
+    std::uint32_t Id() const { return SDL_GetWindowID(window_); }
+    // The window's size in screen coordinates and its drawable size in pixels.
+    glm::ivec2 Size() const;
+    glm::ivec2 DrawableSize() const;
+
+    void ToggleFullscreen();
+    void Swap() { SDL_GL_SwapWindow(window_); }
+
+private:
+    SdlWindow(SDL_Window* window, SDL_GLContext context)
+        : window_(window)
+        , context_(context) {}
+
+    SDL_Window* window_;
+    SDL_GLContext context_;
+};
+
+} // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/platform/sdl/WindowShell.h"
+
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/sdl/SdlAudioBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/sdl/FrameLoop.h"
+#include "engine/platform/sdl/ImGuiImmediateGui.h"
+#include "engine/platform/sdl/ImGuiLayer.h"
+#include "engine/platform/sdl/SdlInputBridge.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/UiSystem.h"
+
+#include <epoxy/gl.h>
+#include <iostream>
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+// Hands the development tools' GUI to the UI for the run and takes it back after, while the
+// ImGui context still exists.
+class ToolsGuiScope {
+public:
+    ToolsGuiScope(Engine& engine, ImGuiLayer& layer)
+        : ui_(engine.FindSubsystem<UiSystem>()) {
+        if (ui_ != nullptr) {
+            ui_->SetImmediateGui(std::make_unique<ImGuiImmediateGui>(layer));
+        }
+    }
+    ToolsGuiScope(const ToolsGuiScope&) = delete;
+    ToolsGuiScope& operator=(const ToolsGuiScope&) = delete;
+    ~ToolsGuiScope() {
+        if (ui_ != nullptr) {
+            ui_->SetImmediateGui(std::make_unique<RecordingGui>());
+        }
+    }
+
+private:
+    UiSystem* ui_;
+};
+
+} // namespace
+
+int WindowShell::Run(Engine& engine, const WindowOptions& options) {
+    std::string error;
+    auto window =
+        SdlWindow::Open({options.title, options.size, options.fullscreen, options.vsync}, error);
+    if (!window) {
+        std::cerr << "riotyard: " << error << " (run with --headless to play without one)\n";
+        return kNoWindow;
+    }
+    ImGuiLayer imgui(window->Handle(), window->Context(), epoxy_is_desktop_gl());
+    ToolsGuiScope toolsGui(engine, imgui);
+    gl::GlRenderer renderer(engine);
+    SdlInputBridge bridge(engine.GetSubsystem<Input>());
+
+    FrameLoop loop(engine, *window, bridge, imgui, renderer);
+    loop.Run(options);
+
+    if (options.screenshot.empty()) {
+        return 0;
+    }
+    // What was shown last is gone once swapped: draw the final state again to capture it.
+    renderer.Render(window->DrawableSize());
+    if (!gl::WriteScreenshot(options.screenshot, window->DrawableSize())) {
+        std::cerr << "riotyard: cannot write the screenshot " << options.screenshot << "\n";
+        return kScreenshotFailed;
+    }
+    return 0;
+}
+
+void InstallWindowAudio(Engine& engine) {
+    auto backend = MakeSdlAudioBackend();
+    if (!backend) {
+        engine.log().Write("Audio: no sound device, playing silently");
+    }
+    InstallAudio(engine, std::move(backend));
+}
+
+} // namespace engine

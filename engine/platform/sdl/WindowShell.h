@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Engine;
+
+struct WindowOptions {
+    glm::ivec2 size{1280, 720};
+    bool fullscreen = false;
+    bool vsync = true;
+    std::string title = "Riot Yard";
+    // Written from the last frame drawn, once the run ends.
+    std::filesystem::path screenshot;
+    // The run ends after this many frames or seconds of real time, for tests and tools.
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    // Called before each frame's step with the frame's number from 0 (input scripts).
+    std::function<void(Engine&, int frame)> beforeFrame;
+};
+
+// The windowed app: a window with a GL context, SDL's events fed to the engine's input, and the
+// frame loop. Each frame steps the engine with the real time since the last one, capped at
+// kMaxFrameTime so a stall (a breakpoint, a dragged window) does not teleport anything, then
+// draws the scene, the canvas and the development tools. F11 toggles fullscreen; closing the
+// window or Engine::Quit() ends the run.
+//
+// The engine must be made with `headless = false` and have its modules installed (render, UI
+// and input at least) and its first scene loaded or pending.
+class WindowShell {
+public:
+    static constexpr float kMaxFrameTime = 0.1f;
+
+    // Exit statuses of Run besides 0.
+    static constexpr int kNoWindow = 4; // no display, no window or no GL context
+    static constexpr int kScreenshotFailed = 1;
+
+    // Runs until the window closes, the game quits or the frame limits are reached. Problems
+    // opening the window are reported on stderr with kNoWindow.
+    int Run(Engine& engine, const WindowOptions& options);
+};
+
+// The sound device when there is one, else the silent backend: what a windowed run installs
+// instead of InstallAudio(engine).
+void InstallWindowAudio(Engine& engine);
+
+} // namespace engine

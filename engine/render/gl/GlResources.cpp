@@ -1,0 +1,100 @@
+#include "engine/render/gl/GlResources.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace engine::gl {
+
+void DeleteBuffer(GLuint name) {
+    glDeleteBuffers(1, &name);
+}
+void DeleteVertexArray(GLuint name) {
+    glDeleteVertexArrays(1, &name);
+}
+void DeleteTexture(GLuint name) {
+    glDeleteTextures(1, &name);
+}
+void DeleteProgram(GLuint name) {
+    glDeleteProgram(name);
+}
+
+Buffer MakeBuffer() {
+    GLuint name = 0;
+    glGenBuffers(1, &name);
+    return Buffer(name);
+}
+
+VertexArray MakeVertexArray() {
+    GLuint name = 0;
+    glGenVertexArrays(1, &name);
+    return VertexArray(name);
+}
+
+namespace {
+
+std::string VersionLine() {
+    return epoxy_is_desktop_gl() ? "#version 330 core\n"
+                                 : "#version 300 es\nprecision highp float;\n";
+}
+
+GLuint CompileStage(GLenum stage, std::string_view body) {
+    const std::string source = VersionLine() + std::string(body);
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        glDeleteShader(shader);
+        throw std::runtime_error(std::string("shader does not compile: ") + log);
+    }
+    return shader;
+}
+
+} // namespace
+
+ShaderProgram::ShaderProgram(std::string_view vertexBody, std::string_view fragmentBody)
+    : program_(glCreateProgram()) {
+    const GLuint vertex = CompileStage(GL_VERTEX_SHADER, vertexBody);
+    const GLuint fragment = CompileStage(GL_FRAGMENT_SHADER, fragmentBody);
+    glAttachShader(program_.get(), vertex);
+    glAttachShader(program_.get(), fragment);
+    glLinkProgram(program_.get());
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program_.get(), GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        char log[2048] = {};
+        glGetProgramInfoLog(program_.get(), sizeof log, nullptr, log);
+        throw std::runtime_error(std::string("shaders do not link: ") + log);
+    }
+}
+
+Texture::Texture(int width, int height, std::span<const std::uint8_t> rgba, bool repeat)
+    : width_(width)
+    , height_(height) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    name_ = TextureName(name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void Texture::Bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, name_.get());
+}
+
+} // namespace engine::gl

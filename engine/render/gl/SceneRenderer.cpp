@@ -1,0 +1,162 @@
+#include "engine/render/gl/SceneRenderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/BlendState.h"
+#include "engine/render/gl/Shaders.h"
+#include "engine/render/gl/TextureCache.h"
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+#include <tuple>
+
+namespace engine::gl {
+
+namespace {
+
+// Renderers without a material draw as plain white, lit and opaque.
+const Material kDefaultMaterial{};
+
+std::size_t ShapeIndex(PrimitiveShape shape) {
+    return static_cast<std::size_t>(shape);
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer(TextureCache& textures)
+    : textures_(textures)
+    , surface_(shaders::kSurfaceVertex, shaders::kSurfaceFragment)
+    , particles_(textures) {
+    uniforms_ = {surface_.Uniform("uModel"),
+                 surface_.Uniform("uNormalMatrix"),
+                 surface_.Uniform("uViewProjection"),
+                 surface_.Uniform("uUvTransform"),
+                 surface_.Uniform("uCameraPosition"),
+                 surface_.Uniform("uColor"),
+                 surface_.Uniform("uLit"),
+                 surface_.Uniform("uLightDirection"),
+                 surface_.Uniform("uLightColor"),
+                 surface_.Uniform("uAmbient"),
+                 surface_.Uniform("uFog"),
+                 surface_.Uniform("uFogColor")};
+    for (std::size_t i = 0; i < meshes_.size(); ++i) {
+        meshes_[i] = std::make_unique<GpuMesh>(BuildPrimitive(static_cast<PrimitiveShape>(i)));
+    }
+}
+
+void SceneRenderer::Draw(const RenderSystem& system, const Camera& camera, float aspect) {
+    const FrameView view(camera, aspect, system.Settings());
+    Collect(system, view);
+    drawCount_ = 0;
+
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    // The view flips Z, which mirrors the winding of everything on screen.
+    glFrontFace(GL_CW);
+    BeginSurfaces(view, system.MainLight());
+    particles_.Begin(view);
+
+    ApplyBlend(BlendMode::Opaque, false);
+    surface_.Use();
+    const Material* current = nullptr;
+    for (const DrawItem& draw : opaque_) {
+        if (draw.material != current || current == nullptr) {
+            UseMaterial(draw.material);
+            current = draw.material;
+        }
+        DrawMesh(*draw.mesh);
+    }
+
+    for (const DrawItem& draw : transparent_) {
+        if (draw.emitter != nullptr) {
+            particles_.Draw(*draw.emitter, view);
+            boundMesh_ = nullptr;
+            ++drawCount_;
+            continue;
+        }
+        surface_.Use();
+        glEnable(GL_CULL_FACE);
+        UseMaterial(draw.material);
+        DrawMesh(*draw.mesh);
+    }
+    ApplyBlend(BlendMode::Opaque, false);
+    glBindVertexArray(0);
+    boundMesh_ = nullptr;
+}
+
+void SceneRenderer::Collect(const RenderSystem& system, const FrameView& view) {
+    opaque_.clear();
+    transparent_.clear();
+    for (const MeshRenderer* renderer : system.MeshRenderers()) {
+        const Bounds bounds = renderer->WorldBounds();
+        if (!view.frustum.Intersects(bounds)) {
+            continue;
+        }
+        const Material* material =
+            renderer->GetMaterial() ? renderer->GetMaterial().get() : &kDefaultMaterial;
+        const DrawItem draw{renderer, nullptr, material,
+                            glm::distance(bounds.Center(), view.cameraPosition),
+                            renderer->SortingOrder()};
+        (material->IsTransparent() ? transparent_ : opaque_).push_back(draw);
+    }
+    for (const ParticleEmitter* emitter : system.ParticleEmitters()) {
+        const Bounds bounds = emitter->WorldBounds();
+        if (view.frustum.Intersects(bounds)) {
+            transparent_.push_back({nullptr, emitter, nullptr,
+                                    glm::distance(bounds.Center(), view.cameraPosition),
+                                    emitter->SortingOrder()});
+        }
+    }
+    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+        return std::tuple(a.material, a.mesh->Shape()) < std::tuple(b.material, b.mesh->Shape());
+    });
+    std::stable_sort(transparent_.begin(), transparent_.end(),
+                     [](const DrawItem& a, const DrawItem& b) {
+                         return a.order != b.order ? a.order < b.order : a.distance > b.distance;
+                     });
+}
+
+void SceneRenderer::BeginSurfaces(const FrameView& view, const Light* light) {
+    surface_.Use();
+    glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(uniforms_.cameraPosition, 1, glm::value_ptr(view.cameraPosition));
+    const Vec3 direction = light != nullptr ? light->Direction() : -kUp;
+    const Vec3 color = light != nullptr ? light->Color() * light->Intensity() : Vec3(0.0f);
+    glUniform3fv(uniforms_.lightDirection, 1, glm::value_ptr(direction));
+    glUniform3fv(uniforms_.lightColor, 1, glm::value_ptr(color));
+    glUniform3fv(uniforms_.ambient, 1, glm::value_ptr(view.settings.ambient));
+    glUniform3fv(uniforms_.fog, 1, glm::value_ptr(view.FogUniform()));
+    glUniform3fv(uniforms_.fogColor, 1, glm::value_ptr(view.settings.fog.color));
+}
+
+void SceneRenderer::UseMaterial(const Material* material) {
+    glUniform4fv(uniforms_.color, 1, glm::value_ptr(material->color));
+    glUniform1f(uniforms_.lit, material->lit ? 1.0f : 0.0f);
+    const Vec4 uvTransform{material->mainTextureScale, material->mainTextureOffset};
+    glUniform4fv(uniforms_.uvTransform, 1, glm::value_ptr(uvTransform));
+    if (material->mainTexture.IsSet()) {
+        textures_.Get(material->mainTexture.path, true).Bind();
+    } else {
+        textures_.White().Bind();
+    }
+    ApplyBlend(material->blend, material->IsTransparent());
+}
+
+void SceneRenderer::DrawMesh(const MeshRenderer& renderer) {
+    const GpuMesh* mesh = meshes_[ShapeIndex(renderer.Shape())].get();
+    if (mesh != boundMesh_) {
+        mesh->Bind();
+        boundMesh_ = mesh;
+    }
+    const Mat4 model = renderer.transform().LocalToWorld();
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(uniforms_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    mesh->Draw();
+    ++drawCount_;
+}
+
+} // namespace engine::gl

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/render/gl/FrameView.h"
+#include "engine/render/gl/GpuMesh.h"
+#include "engine/render/gl/ParticleRenderer.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Camera;
+class Light;
+class Material;
+class MeshRenderer;
+class RenderSystem;
+} // namespace engine
+
+namespace engine::gl {
+
+class TextureCache;
+
+// Draws the 3D scene as the main camera sees it: opaque surfaces grouped by material and
+// shape (few state changes for many body parts), then transparent surfaces and particles by
+// sorting order and from far to near.
+class SceneRenderer {
+public:
+    explicit SceneRenderer(TextureCache& textures);
+
+    void Draw(const RenderSystem& system, const Camera& camera, float aspect);
+
+    // Draw calls of the last frame, for benchmarks.
+    int DrawCount() const { return drawCount_; }
+
+private:
+    struct SurfaceUniforms {
+        GLint model, normalMatrix, viewProjection, uvTransform, cameraPosition, color, lit,
+            lightDirection, lightColor, ambient, fog, fogColor;
+    };
+    struct DrawItem {
+        const MeshRenderer* mesh = nullptr;
+        const ParticleEmitter* emitter = nullptr;
+        const Material* material = nullptr;
+        float distance = 0.0f;
+        int order = 0;
+    };
+
+    void Collect(const RenderSystem& system, const FrameView& view);
+    void BeginSurfaces(const FrameView& view, const Light* light);
+    void UseMaterial(const Material* material);
+    void DrawMesh(const MeshRenderer& renderer);
+
+    TextureCache& textures_;
+    ShaderProgram surface_;
+    SurfaceUniforms uniforms_;
+    std::array<std::unique_ptr<GpuMesh>, 6> meshes_;
+    ParticleRenderer particles_;
+    std::vector<DrawItem> opaque_;
+    std::vector<DrawItem> transparent_;
+    const GpuMesh* boundMesh_ = nullptr;
+    int drawCount_ = 0;
+};
+
+} // namespace engine::gl
