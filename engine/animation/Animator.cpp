@@ -35,7 +35,6 @@ bool Animator::IsTriggerSet(std::string_view trigger) const {
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
-    const std::string name(state);
     if (!IsValidLayer(layer)) {
         LogOnce("layer " + std::to_string(layer),
                 "Animation: \"" + gameObject().Name() + "\" has no layer " + std::to_string(layer));
@@ -43,6 +42,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     }
     const auto index = LayerData(static_cast<std::size_t>(layer)).FindState(state);
     if (!index) {
+        const std::string name(state);
         LogOnce("state " + name,
                 "Animation: \"" + gameObject().Name() + "\" has no state \"" + name + "\"");
         return;

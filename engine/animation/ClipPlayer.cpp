@@ -61,13 +61,17 @@ std::vector<std::string> ClipPlayer::ClipNames() const {
 }
 
 ClipState* ClipPlayer::State(std::string_view name) {
-    const auto found = std::find_if(states_.begin(), states_.end(),
-                                    [name](const auto& state) { return state->Name() == name; });
-    return found != states_.end() ? found->get() : nullptr;
+    return FindState(name);
 }
 
 const ClipState* ClipPlayer::State(std::string_view name) const {
-    return const_cast<ClipPlayer*>(this)->State(name);
+    return FindState(name);
+}
+
+ClipState* ClipPlayer::FindState(std::string_view name) const {
+    const auto found = std::find_if(states_.begin(), states_.end(),
+                                    [name](const auto& state) { return state->Name() == name; });
+    return found != states_.end() ? found->get() : nullptr;
 }
 
 void ClipPlayer::Play(const std::string& clip) {

@@ -88,6 +88,8 @@ public:
     void OnDisable() override;
 
 private:
+    ClipState* FindState(std::string_view name) const;
+
     std::vector<std::unique_ptr<ClipState>> states_;
     std::vector<ClipEvent> passedEvents_;
     std::string defaultClip_;
