@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
+#include <array>
 #include <vector>
 
 namespace engine {
@@ -19,7 +20,7 @@ class EnemySpawner : public engine::Component {
 public:
     using SpawnPoints = std::vector<engine::Handle<engine::GameObject>>;
 
-    static void Register(engine::ComponentRegistry& registry);
+    static void RegisterType(engine::ComponentRegistry& registry);
 
     // Below this many registered enemies a stickman spawns every frame, countdown or not.
     static constexpr int kMinEnemies = 10;
@@ -55,8 +56,9 @@ private:
     void RestartCountdown();
     // True for prisoners (team 2): the side with fewer living stickmen, a coin toss when even.
     bool ChooseSidePrisoners() const;
-    // A random point of the list; empty, with a content error, when the list is.
-    engine::GameObject* ChoosePoint(const SpawnPoints& points, const char* listName) const;
+    // A random point of the side's list; null when the list is empty or holds a missing
+    // point, which is reported once per list.
+    engine::GameObject* ChoosePoint(bool prisoners);
 
     float _countdown = 0.0f;
     SpawnPoints _positionsPrisoners;
@@ -65,6 +67,9 @@ private:
     engine::Handle<engine::GameObject> _pointToSpawn;
     bool _spawnPrisoners = true;
     int maxEnemies_ = kDefaultMaxEnemies;
+    // Per side (SWAT, prisoners): its list's content error was logged, so the floor rule,
+    // which retries every frame, does not repeat it.
+    std::array<bool, 2> listErrorReported_{};
 };
 
 } // namespace game

@@ -12,7 +12,7 @@ namespace game {
 // standard player is alive and more than 120 units away, so food never pops up in sight.
 class FoodSpawner : public PickupSpawner {
 public:
-    static void Register(engine::ComponentRegistry& registry);
+    static void RegisterType(engine::ComponentRegistry& registry);
 
     static constexpr float kMinPlayerDistance = 120.0f;
 

@@ -12,7 +12,7 @@ namespace game {
 // hides until its spawner shows it again.
 class HealthPickup : public Pickup {
 public:
-    static void Register(engine::ComponentRegistry& registry);
+    static void RegisterType(engine::ComponentRegistry& registry);
 
 protected:
     void OnPlayerEnter() override;

@@ -13,7 +13,7 @@ namespace game {
 // Shows and hides the health pack `_health` placed under it, instead of spawning new ones.
 class HealthSpawner : public PickupSpawner {
 public:
-    static void Register(engine::ComponentRegistry& registry);
+    static void RegisterType(engine::ComponentRegistry& registry);
 
     engine::GameObject* Health() const { return _health.Get(); }
 

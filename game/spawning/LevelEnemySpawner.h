@@ -12,7 +12,7 @@ namespace game {
 // 10 to 19 seconds, sooner as the player kills more. It has no cap; the level's rules end it.
 class LevelEnemySpawner : public engine::Component {
 public:
-    static void Register(engine::ComponentRegistry& registry);
+    static void RegisterType(engine::ComponentRegistry& registry);
 
     float Countdown() const { return _countdown; }
 

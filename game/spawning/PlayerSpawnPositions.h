@@ -16,7 +16,7 @@ namespace game {
 // places the player from the enemy spawner's lists instead.
 class PlayerSpawnPositions : public engine::Component {
 public:
-    static void Register(engine::ComponentRegistry& registry);
+    static void RegisterType(engine::ComponentRegistry& registry);
 
     std::vector<engine::Handle<engine::GameObject>> Positions;
 };

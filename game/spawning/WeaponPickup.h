@@ -13,7 +13,7 @@ namespace game {
 // sets `_weaponType` to the weapon in its name.
 class WeaponPickup : public Pickup {
 public:
-    static void Register(engine::ComponentRegistry& registry);
+    static void RegisterType(engine::ComponentRegistry& registry);
 
     WeaponType GetWeaponType() const { return _weaponType; }
 

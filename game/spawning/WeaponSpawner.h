@@ -13,7 +13,7 @@ namespace game {
 // MachineGun, Shotgun, Ak47 and Uzi once in nine; never a pistol, None or the sniper rifle.
 class WeaponSpawner : public PickupSpawner {
 public:
-    static void Register(engine::ComponentRegistry& registry);
+    static void RegisterType(engine::ComponentRegistry& registry);
 
     // The weapon a draw of any WeaponType value turns into.
     static WeaponType OfferedWeapon(WeaponType drawn);
