@@ -79,8 +79,8 @@ TEST_F(JoystickTest, DragMovesTheKnobAndGivesTheAxes) {
 }
 
 TEST_F(JoystickTest, HidingTheJoystickMidDragStopsTheAxes) {
-    Touch({300, 500}, true);
-    EXPECT_EQ(Axes(), Vec2(1, 0));
+    Touch({290, 500}, true);
+    EXPECT_NEAR(Axes().x, 0.9f, 1e-4f);
     stick.gameObject().SetActive(false);
     EXPECT_EQ(Axes(), Vec2(0.0f));
 }
@@ -92,7 +92,8 @@ TEST_F(JoystickTest, BoundBodyWalksByVerticalAndTurnsByHorizontal) {
     player.AddComponent<engine::CharacterController>();
     player.AddComponent<engine::JoystickBodyBinding>();
 
-    Touch({200, 300}, true); // full forward
+    Touch({200, 500}, true); // in the middle: nothing yet
+    Touch({200, 300});       // full forward
     ui.world().StepSeconds(1.0f);
     const Vec3 walked = player.transform().Position();
     Touch({300, 500}); // full right, turning on the spot
