@@ -57,19 +57,24 @@ void FieldCodec<MaterialRef>::Read(const nlohmann::json& value, MaterialRef& out
                                    LoadContext& context) {
     if (value.is_null()) {
         out.reset();
-    } else if (value.is_string()) {
+        return;
+    }
+    if (value.is_string()) {
         auto* render = context.engine.FindSubsystem<RenderSystem>();
         if (render == nullptr) {
             throw ContentError("materials by path need the render module installed");
         }
         out = render->materials().Load(value.get<std::string>());
-    } else if (value.is_array()) {
-        out = std::make_shared<Material>();
-        FieldCodec<Vec4>::Read(value, out->color, context);
-    } else {
-        out = std::make_shared<Material>();
-        ReadMaterial(value, *out, context);
+        return;
     }
+    // Built aside, so a broken material leaves the field as it was.
+    auto material = std::make_shared<Material>();
+    if (value.is_array()) {
+        FieldCodec<Vec4>::Read(value, material->color, context);
+    } else {
+        ReadMaterial(value, *material, context);
+    }
+    out = std::move(material);
 }
 
 } // namespace engine
