@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     void SetObjectActive(std::string_view name);
 
 private:
+    // The same, for content and delayed calls, which pass owned strings.
+    void SetObjectActiveByName(std::string name);
+
     std::vector<engine::Handle<ObjectGroup>> _objects;
     bool _enableOnlyOne = true;
 };
