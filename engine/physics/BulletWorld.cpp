@@ -1,0 +1,179 @@
+#include "engine/physics/BulletWorld.h"
+
+#include "engine/physics/BulletConvert.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <btBulletDynamicsCommon.h>
+
+namespace engine::bullet {
+
+namespace {
+struct GroupFilter {
+    int group;
+    int mask;
+};
+
+constexpr int kDynamicBit = 1 << 0;
+constexpr int kKinematicBit = 1 << 1;
+constexpr int kStaticBit = 1 << 2;
+constexpr int kCharacterBit = 1 << 3;
+constexpr int kTriggerBit = 1 << 4;
+
+GroupFilter FilterOf(CollisionGroup group) {
+    switch (group) {
+    case CollisionGroup::DynamicBody:
+        return {kDynamicBit, kDynamicBit | kKinematicBit | kStaticBit | kCharacterBit};
+    case CollisionGroup::KinematicBody:
+        return {kKinematicBit, kDynamicBit};
+    case CollisionGroup::Static:
+        return {kStaticBit, kDynamicBit};
+    case CollisionGroup::Character:
+        return {kCharacterBit, kDynamicBit};
+    case CollisionGroup::Trigger:
+        return {kTriggerBit, 0};
+    }
+    return {kStaticBit, kDynamicBit};
+}
+
+class CollectNearby final : public btBroadphaseAabbCallback {
+public:
+    CollectNearby(const btCollisionObject& self, std::vector<const btCollisionObject*>& found)
+        : self_(self)
+        , found_(found) {}
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object != &self_) {
+            found_.push_back(object);
+        }
+        return true;
+    }
+
+private:
+    const btCollisionObject& self_;
+    std::vector<const btCollisionObject*>& found_;
+};
+
+// Records only whether any contact point came out at or below zero distance.
+class TouchResult final : public btManifoldResult {
+public:
+    using btManifoldResult::btManifoldResult;
+
+    void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override {
+        touching_ = touching_ || depth <= 0.0f;
+    }
+    bool Touching() const { return touching_; }
+
+private:
+    bool touching_ = false;
+};
+
+class WakeNearby final : public btBroadphaseAabbCallback {
+public:
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (btRigidBody* body = btRigidBody::upcast(object); body != nullptr && !body->isActive()) {
+            body->activate(true);
+        }
+        return true;
+    }
+};
+} // namespace
+
+BulletWorld::BulletWorld()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>())
+    , dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get()))
+    , broadphase_(std::make_unique<btDbvtBroadphase>())
+    , solver_(std::make_unique<btSequentialImpulseConstraintSolver>())
+    , world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), configuration_.get())) {
+    // Static objects are refreshed by hand when they move; refreshing every one of them each
+    // step would cost time in proportion to the level's size.
+    world_->setForceUpdateAllAabbs(false);
+}
+
+BulletWorld::~BulletWorld() = default;
+
+void BulletWorld::Add(btCollisionObject& object, CollisionGroup group) {
+    const GroupFilter filter = FilterOf(group);
+    world_->addCollisionObject(&object, filter.group, filter.mask);
+}
+
+void BulletWorld::Add(btRigidBody& body, CollisionGroup group) {
+    const GroupFilter filter = FilterOf(group);
+    world_->addRigidBody(&body, filter.group, filter.mask);
+}
+
+void BulletWorld::Remove(btCollisionObject& object) {
+    if (btRigidBody* body = btRigidBody::upcast(&object)) {
+        world_->removeRigidBody(body);
+    } else {
+        world_->removeCollisionObject(&object);
+    }
+}
+
+void BulletWorld::UpdateBounds(btCollisionObject& object) {
+    world_->updateSingleAabb(&object);
+}
+
+void BulletWorld::WakeBodiesNear(const btCollisionObject& object) {
+    if (object.getBroadphaseHandle() == nullptr) {
+        return;
+    }
+    WakeNearby wake;
+    const btVector3 slack(0.05f, 0.05f, 0.05f);
+    broadphase_->aabbTest(object.getBroadphaseHandle()->m_aabbMin - slack,
+                          object.getBroadphaseHandle()->m_aabbMax + slack, wake);
+}
+
+void BulletWorld::SetGravity(Vec3 gravity) {
+    world_->setGravity(ToBt(gravity));
+}
+
+std::vector<const btCollisionObject*>
+BulletWorld::ObjectsNear(const btCollisionObject& object) const {
+    std::vector<const btCollisionObject*> found;
+    if (const btBroadphaseProxy* proxy = object.getBroadphaseHandle()) {
+        CollectNearby collect(object, found);
+        broadphase_->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, collect);
+    }
+    return found;
+}
+
+bool BulletWorld::Touching(const PlacedShape& a, const PlacedShape& b) const {
+    // The pairwise test Bullet's contactPairTest runs, on shapes that may be compound children.
+    const btCollisionObjectWrapper first(nullptr, a.shape, a.object, a.pose, -1, -1);
+    const btCollisionObjectWrapper second(nullptr, b.shape, b.object, b.pose, -1, -1);
+    btCollisionAlgorithm* algorithm =
+        dispatcher_->findAlgorithm(&first, &second, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
+    if (algorithm == nullptr) {
+        return false;
+    }
+    TouchResult result(&first, &second);
+    algorithm->processCollision(&first, &second, world_->getDispatchInfo(), &result);
+    algorithm->~btCollisionAlgorithm();
+    dispatcher_->freeCollisionAlgorithm(algorithm);
+    return result.Touching();
+}
+
+float BulletWorld::Reach(Vec3 point) const {
+    btVector3 low;
+    btVector3 high;
+    broadphase_->getBroadphaseAabb(low, high);
+    const btVector3 from = ToBt(point);
+    float farthest = 0.0f;
+    for (int corner = 0; corner < 8; ++corner) {
+        const btVector3 at((corner & 1) ? high.x() : low.x(), (corner & 2) ? high.y() : low.y(),
+                           (corner & 4) ? high.z() : low.z());
+        farthest = std::max(farthest, from.distance(at));
+    }
+    return farthest + 1.0f;
+}
+
+void BulletWorld::Step(float seconds) {
+    // No sub-stepping: the engine runs its own fixed step and calls this once per step.
+    world_->stepSimulation(seconds, 0);
+}
+
+} // namespace engine::bullet

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <LinearMath/btTransform.h>
+#include <memory>
+#include <vector>
+
+class btBroadphaseInterface;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btCollisionShape;
+class btConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btRigidBody;
+
+namespace engine::bullet {
+
+// Which Bullet pairs the engine lets the dynamics solver compute. Only dynamic bodies need
+// contacts from Bullet itself: triggers and character controllers are queried by the engine
+// (overlap tests, sweeps), so Bullet never pairs them with static geometry.
+enum class CollisionGroup { DynamicBody, KinematicBody, Static, Character, Trigger };
+
+// A shape where it is now: a collider's own, or one child of a rigid body's compound.
+struct PlacedShape {
+    const btCollisionShape* shape;
+    const btCollisionObject* object;
+    btTransform pose;
+};
+
+// The Bullet collision world and dynamics solver, owned in one place so they are torn down in
+// the right order, and the low-level queries the engine makes of them.
+class BulletWorld {
+public:
+    BulletWorld();
+    BulletWorld(const BulletWorld&) = delete;
+    BulletWorld& operator=(const BulletWorld&) = delete;
+    ~BulletWorld();
+
+    btDiscreteDynamicsWorld& World() const { return *world_; }
+    btCollisionDispatcher& Dispatcher() const { return *dispatcher_; }
+
+    void Add(btCollisionObject& object, CollisionGroup group);
+    void Add(btRigidBody& body, CollisionGroup group);
+    void Remove(btCollisionObject& object);
+    // After moving a static object by hand: Bullet only refreshes moving bodies by itself.
+    void UpdateBounds(btCollisionObject& object);
+    // Wakes the sleeping bodies near `object`, e.g. those resting on something about to go.
+    void WakeBodiesNear(const btCollisionObject& object);
+
+    void SetGravity(Vec3 gravity);
+    void Step(float seconds);
+
+    // Objects whose bounds overlap those of `object`, itself excluded.
+    std::vector<const btCollisionObject*> ObjectsNear(const btCollisionObject& object) const;
+    // Whether the two shapes overlap or touch.
+    bool Touching(const PlacedShape& a, const PlacedShape& b) const;
+    // Distance from `point` past which the world holds nothing.
+    float Reach(Vec3 point) const;
+
+private:
+    std::unique_ptr<btCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+};
+
+} // namespace engine::bullet

@@ -1,0 +1,327 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/BulletWorld.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/CollisionOwner.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
+#include <btBulletDynamicsCommon.h>
+
+namespace engine {
+
+namespace {
+btTransform PoseOf(const Transform& transform) {
+    return bullet::MakeTransform(transform.Position(), transform.Rotation());
+}
+} // namespace
+
+Physics::Physics(Engine& engine)
+    : engine_(engine)
+    , world_(std::make_unique<bullet::BulletWorld>()) {
+    world_->SetGravity(gravity_);
+}
+
+Physics::~Physics() {
+    // Components outliving the world (they normally leave first) must not reach back into it.
+    for (CharacterJoint* joint : joints_) {
+        Disconnect(*joint);
+        joint->physics_ = nullptr;
+    }
+    for (Collider* collider : colliders_) {
+        Unplace(*collider);
+        collider->physics_ = nullptr;
+    }
+    for (Rigidbody* body : bodies_) {
+        world_->Remove(*body->body_);
+        body->physics_ = nullptr;
+    }
+}
+
+void Physics::SetGravity(Vec3 gravity) {
+    if (!IsFinite(gravity)) {
+        return;
+    }
+    gravity_ = gravity;
+    world_->SetGravity(gravity);
+    for (Rigidbody* body : bodies_) {
+        body->ApplySettings();
+    }
+}
+
+void Physics::SetFixedTimeStep(float seconds) {
+    if (!(seconds > 1e-4f) || !std::isfinite(seconds)) {
+        return;
+    }
+    fixedStep_ = seconds;
+    for (Rigidbody* body : bodies_) {
+        body->ApplySettings();
+    }
+}
+
+void Physics::AddMover(const GameObject& object) {
+    ++movers_[&object];
+}
+
+void Physics::RemoveMover(const GameObject& object) {
+    if (auto it = movers_.find(&object); it != movers_.end() && --it->second <= 0) {
+        movers_.erase(it);
+    }
+}
+
+const GameObject* Physics::MoverRootOf(const GameObject& object) const {
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->Parent()) {
+        if (movers_.contains(&t->gameObject())) {
+            return &t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+void Physics::SyncTransforms(GameObject& object) {
+    for (Collider* collider : object.GetComponentsInChildren<Collider>()) {
+        if (collider->physics_ == this && collider->object_) {
+            SyncPose(*collider);
+        }
+    }
+}
+
+// Colliders
+
+void Physics::Register(Collider& collider) {
+    if (collider.physics_ == this) {
+        return;
+    }
+    collider.physics_ = this;
+    if (collider.order_ == 0) {
+        collider.order_ = nextOrder_++;
+    }
+    colliders_.push_back(&collider);
+    Place(collider);
+}
+
+void Physics::Unregister(Collider& collider) {
+    if (collider.physics_ != this) {
+        return;
+    }
+    Forget(collider);
+    // Told last: the calls may touch the world, which no longer holds the collider.
+    contacts_.End(collider);
+}
+
+void Physics::Forget(Collider& collider) {
+    Unplace(collider);
+    std::erase(colliders_, &collider);
+    collider.physics_ = nullptr;
+    contacts_.Drop(collider);
+}
+
+void Physics::Replace(Collider& collider) {
+    Place(collider);
+}
+
+void Physics::Place(Collider& collider) {
+    Unplace(collider);
+    if (!BuildShape(collider)) {
+        return;
+    }
+    if (Rigidbody* host = HostFor(collider)) {
+        collider.host_ = host;
+        host->colliders_.push_back(&collider);
+        RebuildBody(*host);
+    } else {
+        PlaceAlone(collider);
+    }
+}
+
+void Physics::Unplace(Collider& collider) {
+    if (collider.object_) {
+        world_->Remove(*collider.object_);
+        // Bodies asleep on it would otherwise hang in the air.
+        world_->WakeBodiesNear(*collider.object_);
+        collider.object_.reset();
+    }
+    if (Rigidbody* host = std::exchange(collider.host_, nullptr)) {
+        std::erase(host->colliders_, &collider);
+        RebuildBody(*host);
+    }
+}
+
+bool Physics::BuildShape(Collider& collider) {
+    const Vec3 scale = collider.transform().LossyScale();
+    collider.shapeScale_ = scale;
+    collider.shape_.reset();
+    if (const std::string problem = collider.ContentProblem(); !problem.empty()) {
+        if (!collider.sizeReported_) {
+            collider.sizeReported_ = true;
+            engine_.ReportContentError(engine_.registry().TypeNameOf(collider) + " on \"" +
+                                       collider.transform().Path() + "\": " + problem +
+                                       "; it is left out");
+        }
+        return false;
+    }
+    collider.shape_ = collider.CreateShape(glm::abs(scale));
+    return collider.shape_ != nullptr;
+}
+
+void Physics::PlaceAlone(Collider& collider) {
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(collider.shape_.get());
+    object->setWorldTransform(
+        bullet::MakeTransform(collider.WorldCenter(), collider.ShapeRotation()));
+    bullet::SetOwner(*object, collider);
+    bullet::CollisionGroup group = bullet::CollisionGroup::Static;
+    if (collider.PhysicsRole() == Collider::Role::Controller) {
+        object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+        group = bullet::CollisionGroup::Character;
+    } else if (collider.IsTrigger()) {
+        object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        group = bullet::CollisionGroup::Trigger;
+    } else {
+        object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    }
+    world_->Add(*object, group);
+    collider.object_ = std::move(object);
+}
+
+void Physics::SyncPose(Collider& collider) {
+    const btTransform pose =
+        bullet::MakeTransform(collider.WorldCenter(), collider.ShapeRotation());
+    if (!(pose == collider.object_->getWorldTransform())) {
+        collider.object_->setWorldTransform(pose);
+        world_->UpdateBounds(*collider.object_);
+    }
+}
+
+Rigidbody* Physics::HostFor(const Collider& collider) const {
+    if (collider.PhysicsRole() != Collider::Role::Primitive || collider.IsTrigger()) {
+        return nullptr;
+    }
+    Rigidbody* body = collider.GetComponent<Rigidbody>();
+    return body != nullptr && body->physics_ == this ? body : nullptr;
+}
+
+void Physics::ReplaceCollidersOf(const GameObject& object) {
+    for (Collider* collider : object.GetComponents<Collider>()) {
+        if (collider->physics_ == this) {
+            Place(*collider);
+        }
+    }
+}
+
+// Rigid bodies
+
+void Physics::Register(Rigidbody& body) {
+    if (body.physics_ == this) {
+        return;
+    }
+    body.physics_ = this;
+    bodies_.push_back(&body);
+    AddMover(body.gameObject());
+    body.shape_ = std::make_unique<btCompoundShape>();
+    body.body_ = std::make_unique<btRigidBody>(
+        btRigidBody::btRigidBodyConstructionInfo(body.mass_, nullptr, body.shape_.get()));
+    body.body_->setWorldTransform(PoseOf(body.transform()));
+    body.body_->setInterpolationWorldTransform(body.body_->getWorldTransform());
+    body.writtenPosition_ = body.transform().Position();
+    body.writtenRotation_ = body.transform().Rotation();
+    bullet::SetOwner(*body.body_, body);
+    RebuildBody(body);
+    ReplaceCollidersOf(body.gameObject());
+}
+
+void Physics::Unregister(Rigidbody& body) {
+    if (body.physics_ == this) {
+        Forget(body);
+        // Its colliders stay, as static or trigger colliders of their own.
+        ReplaceCollidersOf(body.gameObject());
+    }
+}
+
+void Physics::Forget(Rigidbody& body) {
+    DisconnectJointsOf(body);
+    world_->Remove(*body.body_);
+    for (Collider* collider : body.colliders_) {
+        collider->host_ = nullptr;
+    }
+    body.colliders_.clear();
+    body.body_.reset();
+    body.shape_.reset();
+    std::erase(bodies_, &body);
+    RemoveMover(body.gameObject());
+    body.physics_ = nullptr;
+}
+
+void Physics::Rebuild(Rigidbody& body) {
+    if (body.physics_ == this) {
+        RebuildBody(body);
+        ReplaceCollidersOf(body.gameObject());
+    }
+}
+
+void Physics::RebuildBody(Rigidbody& body) {
+    btRigidBody& rigid = *body.body_;
+    if (rigid.isInWorld()) {
+        world_->Remove(rigid);
+    }
+    auto compound = std::make_unique<btCompoundShape>();
+    for (Collider* collider : body.colliders_) {
+        const btTransform offset(btQuaternion::getIdentity(),
+                                 bullet::ToBt(collider->Center() * collider->shapeScale_));
+        compound->addChildShape(offset, collider->shape_.get());
+    }
+    rigid.setCollisionShape(compound.get());
+    body.shape_ = std::move(compound);
+    if (body.isKinematic_) {
+        rigid.setCollisionFlags(rigid.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        rigid.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        rigid.setCollisionFlags(rigid.getCollisionFlags() &
+                                ~btCollisionObject::CF_KINEMATIC_OBJECT);
+        rigid.forceActivationState(ACTIVE_TAG);
+    }
+    body.ApplySettings();
+    world_->Add(rigid, body.isKinematic_ ? bullet::CollisionGroup::KinematicBody
+                                         : bullet::CollisionGroup::DynamicBody);
+}
+
+// Joints
+
+void Physics::Register(CharacterJoint& joint) {
+    if (joint.physics_ != this) {
+        joint.physics_ = this;
+        joints_.push_back(&joint);
+    }
+}
+
+void Physics::Unregister(CharacterJoint& joint) {
+    if (joint.physics_ == this) {
+        Disconnect(joint);
+        std::erase(joints_, &joint);
+        joint.physics_ = nullptr;
+    }
+}
+
+void Physics::Disconnect(CharacterJoint& joint) {
+    if (joint.constraint_) {
+        world_->World().removeConstraint(joint.constraint_.get());
+        joint.constraint_.reset();
+    }
+    joint.bodyA_ = nullptr;
+    joint.bodyB_ = nullptr;
+}
+
+void Physics::DisconnectJointsOf(const Rigidbody& body) {
+    for (CharacterJoint* joint : joints_) {
+        if (joint->bodyA_ == body.body_.get() || joint->bodyB_ == body.body_.get()) {
+            Disconnect(*joint);
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,234 @@
+// The fixed physics step: placing colliders, integrating bodies, reporting trigger contacts.
+
+#include "engine/core/Engine.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/BulletWorld.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/CollisionOwner.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
+#include <btBulletDynamicsCommon.h>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// A long stall (a breakpoint, a slow load) must not make physics try to catch up for seconds.
+constexpr int kMaxStepsPerFrame = 5;
+// Frame times that are a whole number of steps in float arithmetic still count as whole.
+constexpr double kStepTolerance = 1e-6;
+
+constexpr float kTeleportDistance = 1e-4f;
+constexpr float kTeleportAlignment = 1.0f - 1e-6f;
+
+int Depth(const Transform& transform) {
+    int depth = 0;
+    for (const Transform* t = transform.Parent(); t != nullptr; t = t->Parent()) {
+        ++depth;
+    }
+    return depth;
+}
+
+// The motion a collider shares: its mover's object, or its own object when it is static.
+const GameObject* MotionOwner(const Collider& collider, const GameObject* moverRoot) {
+    return moverRoot != nullptr ? moverRoot : &collider.gameObject();
+}
+
+btQuaternion RotationFromX(Vec3 axis) {
+    return shortestArcQuat(btVector3(1.0f, 0.0f, 0.0f), bullet::ToBt(glm::normalize(axis)));
+}
+} // namespace
+
+void Physics::StepPhysics(float scaledDelta) {
+    if (!(scaledDelta > 0.0f)) {
+        return;
+    }
+    pending_ += scaledDelta;
+    int steps = 0;
+    while (pending_ + kStepTolerance >= fixedStep_ && steps < kMaxStepsPerFrame) {
+        FixedStep();
+        pending_ -= fixedStep_;
+        ++steps;
+    }
+    pending_ = std::clamp(pending_, 0.0, static_cast<double>(fixedStep_));
+}
+
+void Physics::FixedStep() {
+    SyncColliders();
+    SyncBodies();
+    ConnectJoints();
+    world_->Step(fixedStep_);
+    WriteBackBodies();
+    SyncTriggers();
+    contacts_.Update(FindTriggerOverlaps());
+}
+
+void Physics::SyncColliders() {
+    for (Collider* collider : colliders_) {
+        collider->moverRoot_ = MoverRootOf(collider->gameObject());
+        if (collider->transform().LossyScale() != collider->shapeScale_) {
+            Place(*collider);
+        } else if (collider->object_) {
+            SyncPose(*collider);
+        }
+    }
+}
+
+void Physics::SyncBodies() {
+    for (Rigidbody* body : bodies_) {
+        btRigidBody& rigid = *body->body_;
+        const Transform& transform = body->transform();
+        if (body->isKinematic_) {
+            rigid.setWorldTransform(
+                bullet::MakeTransform(transform.Position(), transform.Rotation()));
+            continue;
+        }
+        // Something other than physics put the body somewhere else: take it there.
+        const bool moved =
+            glm::distance(transform.Position(), body->writtenPosition_) > kTeleportDistance ||
+            std::abs(glm::dot(transform.Rotation(), body->writtenRotation_)) < kTeleportAlignment;
+        if (moved) {
+            rigid.setWorldTransform(
+                bullet::MakeTransform(transform.Position(), transform.Rotation()));
+            rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
+            rigid.activate(true);
+            world_->UpdateBounds(rigid);
+            body->writtenPosition_ = transform.Position();
+            body->writtenRotation_ = transform.Rotation();
+        }
+    }
+}
+
+void Physics::WriteBackBodies() {
+    // Parents first: moving a parent carries its children along.
+    std::vector<std::pair<int, Rigidbody*>> moving;
+    for (Rigidbody* body : bodies_) {
+        if (!body->isKinematic_ && body->body_->isActive()) {
+            moving.emplace_back(Depth(body->transform()), body);
+        }
+    }
+    std::stable_sort(moving.begin(), moving.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, body] : moving) {
+        const btTransform& pose = body->body_->getWorldTransform();
+        Transform& transform = body->transform();
+        transform.SetPositionAndRotation(bullet::ToVec3(pose.getOrigin()),
+                                         bullet::ToQuat(pose.getRotation()));
+        body->writtenPosition_ = transform.Position();
+        body->writtenRotation_ = transform.Rotation();
+    }
+}
+
+void Physics::ConnectJoints() {
+    for (CharacterJoint* joint : joints_) {
+        if (!joint->constraint_) {
+            Connect(*joint);
+        }
+    }
+}
+
+void Physics::Connect(CharacterJoint& joint) {
+    Rigidbody* own = joint.GetComponent<Rigidbody>();
+    Rigidbody* other = joint.connectedBody_.Get();
+    const bool lostPartner = other == nullptr && joint.hasPartner_;
+    if (own == nullptr || own == other) {
+        if (!joint.problemReported_) {
+            joint.problemReported_ = true;
+            engine_.ReportContentError("CharacterJoint on \"" + joint.transform().Path() + "\": " +
+                                       (own == nullptr ? "needs a Rigidbody on its object"
+                                                       : "cannot connect a body to itself") +
+                                       "; it stays unconnected");
+        }
+        return;
+    }
+    if (own->physics_ != this || lostPartner || (other != nullptr && other->physics_ != this)) {
+        return;
+    }
+    btRigidBody& bodyA = *own->body_;
+    const Vec3 anchor = joint.anchor_ * own->transform().LossyScale();
+    const btTransform frameA(RotationFromX(joint.axis_), bullet::ToBt(anchor));
+    std::unique_ptr<btConeTwistConstraint> constraint;
+    if (other != nullptr) {
+        btRigidBody& bodyB = *other->body_;
+        const btTransform frameB =
+            bodyB.getWorldTransform().inverse() * bodyA.getWorldTransform() * frameA;
+        constraint = std::make_unique<btConeTwistConstraint>(bodyA, bodyB, frameA, frameB);
+        joint.bodyB_ = &bodyB;
+    } else {
+        constraint = std::make_unique<btConeTwistConstraint>(bodyA, frameA);
+    }
+    const float swing = glm::radians(joint.swingLimit_);
+    constraint->setLimit(swing, swing, glm::radians(joint.twistLimit_));
+    world_->World().addConstraint(constraint.get(), true);
+    joint.bodyA_ = &bodyA;
+    joint.constraint_ = std::move(constraint);
+}
+
+void Physics::SyncTriggers() {
+    // Triggers carried by bodies follow them to where this step left them.
+    for (Collider* collider : colliders_) {
+        if (collider->IsTrigger() && collider->object_ && collider->moverRoot_ != nullptr) {
+            SyncPose(*collider);
+        }
+    }
+}
+
+std::vector<TriggerContacts::Pair> Physics::FindTriggerOverlaps() const {
+    std::vector<TriggerContacts::Pair> pairs;
+    for (Collider* collider : colliders_) {
+        if (collider->IsTrigger() && collider->object_) {
+            CollectOverlaps(*collider, pairs);
+        }
+    }
+    return pairs;
+}
+
+void Physics::CollectOverlaps(Collider& trigger, std::vector<TriggerContacts::Pair>& pairs) const {
+    const GameObject* triggerOwner = MotionOwner(trigger, trigger.moverRoot_);
+    const auto consider = [&](Collider* other) {
+        // Two triggers meet once: in the pass of the one that joined first.
+        if (other == nullptr || other == &trigger ||
+            (other->IsTrigger() && other->order_ < trigger.order_)) {
+            return;
+        }
+        // Static colliders never report to each other; neither do parts of one moving thing.
+        if ((trigger.moverRoot_ == nullptr && other->moverRoot_ == nullptr) ||
+            MotionOwner(*other, other->moverRoot_) == triggerOwner) {
+            return;
+        }
+        if (Touching(trigger, *other)) {
+            const bool triggerFirst = trigger.order_ < other->order_;
+            pairs.push_back({TriggerContacts::KeyOf(trigger.order_, other->order_),
+                             triggerFirst ? &trigger : other, triggerFirst ? other : &trigger});
+        }
+    };
+    for (const btCollisionObject* nearby : world_->ObjectsNear(*trigger.object_)) {
+        if (const Rigidbody* body = bullet::BodyOf(*nearby)) {
+            for (Collider* part : body->Colliders()) {
+                consider(part);
+            }
+        } else {
+            consider(bullet::ColliderOf(*nearby, -1));
+        }
+    }
+}
+
+bool Physics::Touching(const Collider& a, const Collider& b) const {
+    return world_->Touching(Placed(a), Placed(b));
+}
+
+bullet::PlacedShape Physics::Placed(const Collider& collider) {
+    if (collider.object_) {
+        return {collider.shape_.get(), collider.object_.get(),
+                collider.object_->getWorldTransform()};
+    }
+    const btRigidBody& body = *collider.host_->body_;
+    const btTransform offset(btQuaternion::getIdentity(),
+                             bullet::ToBt(collider.Center() * collider.shapeScale_));
+    return {collider.shape_.get(), &body, body.getWorldTransform() * offset};
+}
+
+} // namespace engine

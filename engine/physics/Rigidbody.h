@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+#include <memory>
+#include <vector>
+
+class btCompoundShape;
+class btRigidBody;
+
+namespace engine {
+
+class Collider;
+class Physics;
+
+enum class ForceMode {
+    // A force in newtons, applied over the next physics step.
+    Force,
+    // A change of momentum, applied at once.
+    Impulse,
+};
+
+// Makes its object a simulated body. The solid colliders on the same object are its shape; the
+// body's origin is the object's origin. Joints (CharacterJoint) connect bodies into ragdolls.
+// Added at run time to an object that already has colliders, it takes them over.
+class Rigidbody final : public Component {
+public:
+    Rigidbody();
+    Rigidbody(const Rigidbody&) = delete;
+    Rigidbody& operator=(const Rigidbody&) = delete;
+    ~Rigidbody() override;
+
+    float Mass() const { return mass_; }
+    void SetMass(float mass);
+    // Linear damping per second: 0 none, 1 loses about half its speed in a second.
+    float Drag() const { return drag_; }
+    void SetDrag(float drag);
+    float AngularDrag() const { return angularDrag_; }
+    void SetAngularDrag(float angularDrag);
+    bool UseGravity() const { return useGravity_; }
+    void SetUseGravity(bool useGravity);
+    // A kinematic body follows its transform and pushes dynamic bodies without being pushed.
+    bool IsKinematic() const { return isKinematic_; }
+    void SetKinematic(bool kinematic);
+
+    Vec3 Velocity() const;
+    void SetVelocity(Vec3 velocity);
+    // Radians per second about each world axis.
+    Vec3 AngularVelocity() const;
+    void SetAngularVelocity(Vec3 velocity);
+    // In world axes; ignored by kinematic bodies.
+    void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
+    // In the body's own axes.
+    void AddRelativeForce(Vec3 force, ForceMode mode = ForceMode::Force);
+
+    const std::vector<Collider*>& Colliders() const { return colliders_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Physics;
+
+    // Pushes mass, drag and gravity settings to the Bullet body.
+    void ApplySettings();
+
+    float mass_ = 1.0f;
+    float drag_ = 0.0f;
+    float angularDrag_ = 0.05f;
+    bool useGravity_ = true;
+    bool isKinematic_ = false;
+
+    // Physics' bookkeeping while the body is registered.
+    Physics* physics_ = nullptr;
+    std::unique_ptr<btRigidBody> body_;
+    std::unique_ptr<btCompoundShape> shape_;
+    // Compound children, in the shape's child order.
+    std::vector<Collider*> colliders_;
+    // Where the last step left the object, to notice when something else moved it.
+    Vec3 writtenPosition_{0.0f};
+    Quat writtenRotation_ = kIdentityRotation;
+};
+
+} // namespace engine
