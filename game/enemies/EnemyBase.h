@@ -36,7 +36,7 @@ private:
 // moves or attacks; the concrete enemies do, through the hooks below.
 class EnemyBase : public engine::Component {
 public:
-    static void Register(engine::ComponentRegistry& registry);
+    static void RegisterType(engine::ComponentRegistry& registry);
 
     // Where the special character's close hits spawn blood.
     engine::Handle<engine::GameObject> BloodPoint;

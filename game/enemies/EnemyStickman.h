@@ -30,7 +30,7 @@ class StickmanWeaponsView;
 //           automatic guns); back to Run when it moves out of reach or out of sight.
 class EnemyStickman : public EnemyBase {
 public:
-    static void Register(engine::ComponentRegistry& registry);
+    static void RegisterType(engine::ComponentRegistry& registry);
 
     // Scheduled by OnStart, by name.
     void Init();
@@ -106,7 +106,8 @@ private:
     bool _canBeFriend = false;
     engine::Handle<engine::Animator> _friendSpeechAnimator;
     float _lastFriendSpeechTime = 0.0f;
-    WeaponAnimationDictionary WeaponsAnimationDictionary;
+    // Complete from the start, so a clip event before Init finds its clips; Init rebuilds it.
+    WeaponAnimationDictionary WeaponsAnimationDictionary = MakeWeaponAnimationDictionary();
     engine::Handle<engine::Renderer> _headRenderer;
     float _initTime = 0.0f;
     float _runTimeLimit = 1.0f;
