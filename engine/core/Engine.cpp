@@ -10,6 +10,15 @@
 namespace engine {
 
 namespace {
+Log MakeLog(std::vector<std::unique_ptr<LogSink>>& sinks) {
+    Log log;
+    for (auto& sink : sinks) {
+        log.AddSink(std::move(sink));
+    }
+    sinks.clear();
+    return log;
+}
+
 std::filesystem::path SettingsFile(const EngineConfig& config) {
     return config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "prefs.sqlite3";
 }
@@ -24,6 +33,7 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
 
 Engine::Engine(EngineConfig config)
     : config_(std::move(config))
+    , log_(MakeLog(config_.logSinks))
     , random_(config_.seed)
     , registry_(std::make_unique<ComponentRegistry>())
     , assets_(std::make_unique<AssetFiles>(config_.assetsDir))

@@ -29,6 +29,9 @@ struct EngineConfig {
     std::filesystem::path dataDir;
     std::uint32_t seed = 1;
     bool headless = true;
+    // Sinks the log writes to from the start, so even problems met while the engine starts
+    // (a damaged settings store) reach them.
+    std::vector<std::unique_ptr<LogSink>> logSinks;
 };
 
 // The running engine: the services every component reaches through `engine()`, the subsystems,
