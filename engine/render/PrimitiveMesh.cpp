@@ -6,8 +6,8 @@ namespace engine {
 
 namespace {
 
-constexpr int kSegments = 24;
-constexpr int kRings = 16;
+constexpr int kSegments = 12;
+constexpr int kRings = 8;
 
 // Collects vertices and triangles; every triangle is turned to face along its vertices' normals,
 // so the shape code below only has to say which corners belong together.

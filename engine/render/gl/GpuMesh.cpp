@@ -35,8 +35,8 @@ GpuMesh::GpuMesh(const MeshData& mesh)
     glBindVertexArray(0);
 }
 
-void GpuMesh::Draw() const {
-    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr);
+void GpuMesh::DrawInstanced(int instances) const {
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_SHORT, nullptr, instances);
 }
 
 } // namespace engine::gl

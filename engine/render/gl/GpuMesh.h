@@ -11,8 +11,8 @@ public:
     explicit GpuMesh(const MeshData& mesh);
 
     void Bind() const { glBindVertexArray(vertexArray_.get()); }
-    // Draws with the vertex array bound by Bind().
-    void Draw() const;
+    // Draws `instances` copies with the vertex array bound by Bind().
+    void DrawInstanced(int instances) const;
 
 private:
     VertexArray vertexArray_;

@@ -10,6 +10,7 @@
 #include "engine/render/gl/TextureCache.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 #include <tuple>
 
@@ -24,15 +25,21 @@ std::size_t ShapeIndex(PrimitiveShape shape) {
     return static_cast<std::size_t>(shape);
 }
 
+void InstanceAttribute(GLuint index, GLint size, GLsizei stride, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(index, 1);
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures)
     , surface_(shaders::kSurfaceVertex, shaders::kSurfaceFragment)
-    , particles_(textures) {
-    uniforms_ = {surface_.Uniform("uModel"),
-                 surface_.Uniform("uNormalMatrix"),
-                 surface_.Uniform("uViewProjection"),
+    , particles_(textures)
+    , instanceBuffer_(MakeBuffer()) {
+    uniforms_ = {surface_.Uniform("uViewProjection"),
                  surface_.Uniform("uUvTransform"),
                  surface_.Uniform("uCameraPosition"),
                  surface_.Uniform("uColor"),
@@ -59,32 +66,49 @@ void SceneRenderer::Draw(const RenderSystem& system, const Camera& camera, float
     BeginSurfaces(view, system.MainLight());
     particles_.Begin(view);
 
+    UploadInstances();
     ApplyBlend(BlendMode::Opaque, false);
     surface_.Use();
-    const Material* current = nullptr;
-    for (const DrawItem& draw : opaque_) {
-        if (draw.material != current || current == nullptr) {
-            UseMaterial(draw.material);
-            current = draw.material;
+    for (std::size_t first = 0; first < opaque_.size();) {
+        const DrawItem& head = opaque_[first];
+        std::size_t end = first + 1;
+        while (end < opaque_.size() && opaque_[end].material == head.material &&
+               opaque_[end].mesh->Shape() == head.mesh->Shape()) {
+            ++end;
         }
-        DrawMesh(*draw.mesh);
+        UseMaterial(head.material);
+        DrawMeshes(head.mesh->Shape(), first, static_cast<int>(end - first));
+        first = end;
     }
 
-    for (const DrawItem& draw : transparent_) {
+    for (std::size_t i = 0; i < transparent_.size(); ++i) {
+        const DrawItem& draw = transparent_[i];
         if (draw.emitter != nullptr) {
             particles_.Draw(*draw.emitter, view);
-            boundMesh_ = nullptr;
             ++drawCount_;
             continue;
         }
         surface_.Use();
         glEnable(GL_CULL_FACE);
         UseMaterial(draw.material);
-        DrawMesh(*draw.mesh);
+        DrawMeshes(draw.mesh->Shape(), opaque_.size() + i, 1);
     }
     ApplyBlend(BlendMode::Opaque, false);
     glBindVertexArray(0);
-    boundMesh_ = nullptr;
+}
+
+void SceneRenderer::UploadInstances() {
+    instances_.clear();
+    for (const auto* list : {&opaque_, &transparent_}) {
+        for (const DrawItem& draw : *list) {
+            const Mat4 model =
+                draw.mesh != nullptr ? draw.mesh->transform().LocalToWorld() : Mat4(1.0f);
+            instances_.push_back({model, glm::transpose(glm::inverse(glm::mat3(model)))});
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                 instances_.data(), GL_STREAM_DRAW);
 }
 
 void SceneRenderer::Collect(const RenderSystem& system, const FrameView& view) {
@@ -145,17 +169,22 @@ void SceneRenderer::UseMaterial(const Material* material) {
     ApplyBlend(material->blend, material->IsTransparent());
 }
 
-void SceneRenderer::DrawMesh(const MeshRenderer& renderer) {
-    const GpuMesh* mesh = meshes_[ShapeIndex(renderer.Shape())].get();
-    if (mesh != boundMesh_) {
-        mesh->Bind();
-        boundMesh_ = mesh;
+void SceneRenderer::DrawMeshes(PrimitiveShape shape, std::size_t first, int count) {
+    const GpuMesh& mesh = *meshes_[ShapeIndex(shape)];
+    mesh.Bind();
+    // ES 3.0 has no base instance, so the instance attributes start at the group's first.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
+    constexpr auto stride = static_cast<GLsizei>(sizeof(Instance));
+    const std::size_t base = first * sizeof(Instance);
+    for (GLuint column = 0; column < 4; ++column) {
+        InstanceAttribute(3 + column, 4, stride,
+                          base + offsetof(Instance, model) + column * sizeof(Vec4));
     }
-    const Mat4 model = renderer.transform().LocalToWorld();
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(uniforms_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    mesh->Draw();
+    for (GLuint column = 0; column < 3; ++column) {
+        InstanceAttribute(7 + column, 3, stride,
+                          base + offsetof(Instance, normal) + column * sizeof(Vec3));
+    }
+    mesh.DrawInstanced(count);
     ++drawCount_;
 }
 

@@ -21,8 +21,8 @@ namespace engine::gl {
 class TextureCache;
 
 // Draws the 3D scene as the main camera sees it: opaque surfaces grouped by material and
-// shape (few state changes for many body parts), then transparent surfaces and particles by
-// sorting order and from far to near.
+// shape, each group in one instanced draw (hundreds of body parts in a few dozen draws), then
+// transparent surfaces and particles by sorting order and from far to near.
 class SceneRenderer {
 public:
     explicit SceneRenderer(TextureCache& textures);
@@ -34,8 +34,12 @@ public:
 
 private:
     struct SurfaceUniforms {
-        GLint model, normalMatrix, viewProjection, uvTransform, cameraPosition, color, lit,
-            lightDirection, lightColor, ambient, fog, fogColor;
+        GLint viewProjection, uvTransform, cameraPosition, color, lit, lightDirection, lightColor,
+            ambient, fog, fogColor;
+    };
+    struct Instance {
+        Mat4 model;
+        glm::mat3 normal;
     };
     struct DrawItem {
         const MeshRenderer* mesh = nullptr;
@@ -48,7 +52,9 @@ private:
     void Collect(const RenderSystem& system, const FrameView& view);
     void BeginSurfaces(const FrameView& view, const Light* light);
     void UseMaterial(const Material* material);
-    void DrawMesh(const MeshRenderer& renderer);
+    void UploadInstances();
+    // Draws `count` meshes of one shape whose instances start at `first`.
+    void DrawMeshes(PrimitiveShape shape, std::size_t first, int count);
 
     TextureCache& textures_;
     ShaderProgram surface_;
@@ -57,7 +63,8 @@ private:
     ParticleRenderer particles_;
     std::vector<DrawItem> opaque_;
     std::vector<DrawItem> transparent_;
-    const GpuMesh* boundMesh_ = nullptr;
+    std::vector<Instance> instances_;
+    Buffer instanceBuffer_;
     int drawCount_ = 0;
 };
 
