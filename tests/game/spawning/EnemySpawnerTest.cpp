@@ -1,6 +1,7 @@
 #include "game/spawning/EnemySpawner.h"
 
 #include "game/enemies/ArenaFixture.h"
+#include "game/enemies/EnemyBase.h"
 #include "game/model/GameModel.h"
 #include "game/spawning/LevelEnemySpawner.h"
 

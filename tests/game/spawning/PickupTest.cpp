@@ -7,7 +7,6 @@
 #include "game/spawning/WeaponPickup.h"
 #include "game/spawning/WeaponSpawner.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -91,14 +90,15 @@ TEST_F(PickupTest, ASpecialCharacterGetsTheHintAndTheItemsStay) {
         {"name": "GunPoint", "position": [-10, 0, 0], "components": [{"type": "WeaponSpawner"}]}
     ])"),
                                 "FoodPoint");
+    GameObject& tip = Object("Tip").transform().Find("TipVisuals")->gameObject();
     ASSERT_EQ(spawner.transform().Children().size(), 1u);
-    EXPECT_FALSE(Object("TipVisuals").ActiveSelf());
+    EXPECT_FALSE(tip.ActiveSelf());
 
     WalkPlayerTo({10, 0, 0});
-    EXPECT_TRUE(Object("TipVisuals").ActiveSelf());
-    Object("TipVisuals").SetActive(false);
+    EXPECT_TRUE(tip.ActiveSelf());
+    tip.SetActive(false);
     WalkPlayerTo({-10, 0, 0});
-    EXPECT_TRUE(Object("TipVisuals").ActiveSelf());
+    EXPECT_TRUE(tip.ActiveSelf());
 
     EXPECT_EQ(spawner.transform().Children().size(), 1u);
     EXPECT_EQ(Object("GunPoint").transform().Children().size(), 1u);
@@ -130,7 +130,7 @@ TEST_F(PickupTest, AHealthPackTouchedByAnEnemyIsUsedUpWithoutHealingAndComesBack
     EXPECT_EQ(GameModel::Health(), 0.5f);
     ASSERT_TRUE(spawner.IsWaiting());
     const float wait = spawner.Countdown();
-    EXPECT_EQ(wait, std::round(wait));
+    EXPECT_GT(wait, 9.9f);
 
     Object("Intruder").transform().SetPosition({-10, 1.2f, 0});
     world.StepSeconds(wait + 0.1f);
