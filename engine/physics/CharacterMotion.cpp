@@ -80,11 +80,32 @@ public:
             return false;
         }
         // Closer than the skin means it sank in a little: lift it back by up to the skin.
-        position_.y -= std::clamp(contact->distance - kSkin, -kSkin, distance);
-        return IsGround(contact->normal);
+        const float travel = std::clamp(contact->distance - kSkin, -kSkin, distance);
+        position_.y -= travel;
+        if (IsGround(contact->normal)) {
+            return true;
+        }
+        SlideDown(distance - travel, contact->normal);
+        return false;
     }
 
 private:
+    // Too steep to stand on: the rest of the fall runs down along the slope.
+    void SlideDown(float distance, Vec3 slope) {
+        const Vec3 fall(0.0f, -distance, 0.0f);
+        const Vec3 along = fall - glm::dot(fall, slope) * slope;
+        const float length = glm::length(along);
+        if (length < kTiny) {
+            return;
+        }
+        const Vec3 direction = along / length;
+        float travel = length;
+        if (const auto contact = world_.Sweep(position_, direction, length + kSkin)) {
+            travel = std::clamp(contact->distance - kSkin, 0.0f, length);
+        }
+        position_ += direction * travel;
+    }
+
     bool IsGround(Vec3 normal) const { return normal.y >= limits_.minGroundNormalY; }
 
     // Ground the character may climb keeps its slope; anything steeper acts as an upright wall.

@@ -48,7 +48,6 @@ Quat Collider::ShapeRotation() const {
 }
 
 void Collider::ShapeChanged() {
-    sizeReported_ = false;
     if (physics_ != nullptr) {
         physics_->Replace(*this);
     }

@@ -92,7 +92,9 @@ private:
     Rigidbody* host_ = nullptr;
     // The object whose motion this collider shares (body, controller, agent), or null if static.
     const GameObject* moverRoot_ = nullptr;
-    bool sizeReported_ = false;
+    // Why the collider is left out, if it is; and what content was last told.
+    std::string problem_;
+    std::string reportedProblem_;
 };
 
 } // namespace engine

@@ -101,23 +101,32 @@ void Physics::Register(Collider& collider) {
         collider.order_ = nextOrder_++;
     }
     colliders_.push_back(&collider);
+    if (collider.PhysicsRole() == Collider::Role::Controller) {
+        AddMover(collider.gameObject());
+    }
     Place(collider);
 }
 
 void Physics::Unregister(Collider& collider) {
-    if (collider.physics_ != this) {
-        return;
+    if (collider.physics_ == this) {
+        Leave(collider);
+        // Told last: the calls may touch the world, which no longer holds the collider.
+        contacts_.End(collider);
     }
-    Forget(collider);
-    // Told last: the calls may touch the world, which no longer holds the collider.
-    contacts_.End(collider);
 }
 
 void Physics::Forget(Collider& collider) {
+    Leave(collider);
+    contacts_.Drop(collider);
+}
+
+void Physics::Leave(Collider& collider) {
+    if (collider.PhysicsRole() == Collider::Role::Controller) {
+        RemoveMover(collider.gameObject());
+    }
     Unplace(collider);
     std::erase(colliders_, &collider);
     collider.physics_ = nullptr;
-    contacts_.Drop(collider);
 }
 
 void Physics::Replace(Collider& collider) {
@@ -155,17 +164,25 @@ bool Physics::BuildShape(Collider& collider) {
     const Vec3 scale = collider.transform().LossyScale();
     collider.shapeScale_ = scale;
     collider.shape_.reset();
-    if (const std::string problem = collider.ContentProblem(); !problem.empty()) {
-        if (!collider.sizeReported_) {
-            collider.sizeReported_ = true;
-            engine_.ReportContentError(engine_.registry().TypeNameOf(collider) + " on \"" +
-                                       collider.transform().Path() + "\": " + problem +
-                                       "; it is left out");
-        }
+    collider.problem_ = collider.ContentProblem();
+    if (!collider.problem_.empty()) {
         return false;
     }
     collider.shape_ = collider.CreateShape(glm::abs(scale));
     return collider.shape_ != nullptr;
+}
+
+void Physics::ReportProblem(Collider& collider) {
+    // Settings given one by one pass through states that are not meant: only what a collider
+    // is left with at a step counts, and each problem is told once.
+    if (collider.problem_ != collider.reportedProblem_) {
+        collider.reportedProblem_ = collider.problem_;
+        if (!collider.problem_.empty()) {
+            engine_.ReportContentError(engine_.registry().TypeNameOf(collider) + " on \"" +
+                                       collider.transform().Path() + "\": " + collider.problem_ +
+                                       "; it is left out");
+        }
+    }
 }
 
 void Physics::PlaceAlone(Collider& collider) {

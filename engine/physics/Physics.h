@@ -98,9 +98,11 @@ private:
     bool Touching(const Collider& a, const Collider& b) const;
     static bullet::PlacedShape Placed(const Collider& collider);
 
+    void Leave(Collider& collider);
     void Place(Collider& collider);
     void Unplace(Collider& collider);
     bool BuildShape(Collider& collider);
+    void ReportProblem(Collider& collider);
     void PlaceAlone(Collider& collider);
     void SyncPose(Collider& collider);
     Rigidbody* HostFor(const Collider& collider) const;

@@ -74,6 +74,7 @@ void Physics::SyncColliders() {
         } else if (collider->object_) {
             SyncPose(*collider);
         }
+        ReportProblem(*collider);
     }
 }
 

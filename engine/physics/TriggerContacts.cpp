@@ -8,7 +8,6 @@
 namespace engine {
 
 namespace {
-// Objects on their way out get no more contact calls.
 bool BeingDestroyed(const GameObject& object) {
     for (const Transform* t = &object.transform(); t != nullptr; t = t->Parent()) {
         if (t->gameObject().IsDestroyed()) {
@@ -38,7 +37,7 @@ void TriggerContacts::Update(std::vector<Pair> overlapping) {
             ++next;
         }
         if (next == overlapping.end() || next->key != it->first) {
-            Post(Kind::Exit, it->first, it->second);
+            Post({Kind::Exit, it->first, it->second, false});
             it = contacts_.erase(it);
         } else {
             ++it;
@@ -47,7 +46,7 @@ void TriggerContacts::Update(std::vector<Pair> overlapping) {
     for (const Pair& pair : overlapping) {
         const auto [it, entered] = contacts_.try_emplace(
             pair.key, Contact{Handle<Collider>(pair.first), Handle<Collider>(pair.second)});
-        Post(entered ? Kind::Enter : Kind::Stay, pair.key, it->second);
+        Post({entered ? Kind::Enter : Kind::Stay, pair.key, it->second, false});
     }
     Drain();
 }
@@ -55,7 +54,7 @@ void TriggerContacts::Update(std::vector<Pair> overlapping) {
 void TriggerContacts::End(const Collider& collider) {
     for (auto it = contacts_.begin(); it != contacts_.end();) {
         if (it->second.first == &collider || it->second.second == &collider) {
-            Post(Kind::Exit, it->first, it->second);
+            Post({Kind::Exit, it->first, it->second, true});
             it = contacts_.erase(it);
         } else {
             ++it;
@@ -73,8 +72,8 @@ void TriggerContacts::Drop(const Collider& collider) {
     });
 }
 
-void TriggerContacts::Post(Kind kind, std::uint64_t key, const Contact& contact) {
-    queue_.push_back(Call{kind, key, contact});
+void TriggerContacts::Post(const Call& call) {
+    queue_.push_back(call);
 }
 
 void TriggerContacts::Drain() {
@@ -97,13 +96,13 @@ void TriggerContacts::Deliver(const Call& call) {
     }
     // Both sides hear of a contact that began, even if the first side's call already ended it:
     // its exit is queued behind this call.
-    Notify(call.kind, call.contact.first, call.contact.second);
-    Notify(call.kind, call.contact.second, call.contact.first);
+    Notify(call, call.contact.first, call.contact.second);
+    Notify(call, call.contact.second, call.contact.first);
 }
 
-void TriggerContacts::Notify(Kind kind, const Handle<Collider>& self,
+void TriggerContacts::Notify(const Call& call, const Handle<Collider>& self,
                              const Handle<Collider>& other) {
-    if (!self || !other || BeingDestroyed(self->gameObject())) {
+    if (!self || !other || (call.spareTheDying && BeingDestroyed(self->gameObject()))) {
         return;
     }
     std::vector<Handle<Component>> receivers;
@@ -115,7 +114,7 @@ void TriggerContacts::Notify(Kind kind, const Handle<Collider>& self,
         if (!self || !other || !receiver || !receiver->IsActiveAndEnabled()) {
             continue;
         }
-        switch (kind) {
+        switch (call.kind) {
         case Kind::Enter:
             receiver->OnTriggerEnter(*other);
             break;

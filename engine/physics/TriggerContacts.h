@@ -12,10 +12,11 @@ namespace engine {
 class Collider;
 
 // Trigger contacts, tracked per pair of colliders and compared from one physics step to the
-// next. Enter, stay and exit go to the components of both colliders' objects, lower-ordered
-// collider first, pairs in a fixed order. Calls wait in a queue while others run, so a call may
-// disable or destroy colliders safely: their contacts end with an exit, and calls still queued
-// for a contact that ended are dropped.
+// next. Enter, stay and exit go to the enabled components of both colliders' objects,
+// lower-ordered collider first, pairs in a fixed order; an object destroyed during the frame
+// still hears of its contacts until the frame ends. Calls wait in a queue while others run, so a
+// call may disable or destroy colliders safely: their contacts end with an exit, and calls still
+// queued for a contact that ended are dropped.
 class TriggerContacts {
 public:
     struct Pair {
@@ -45,12 +46,15 @@ private:
         Kind kind;
         std::uint64_t key;
         Contact contact;
+        // Exits of a collider leaving the world skip objects that are being destroyed.
+        bool spareTheDying;
     };
 
-    void Post(Kind kind, std::uint64_t key, const Contact& contact);
+    void Post(const Call& call);
     void Drain();
     void Deliver(const Call& call);
-    static void Notify(Kind kind, const Handle<Collider>& self, const Handle<Collider>& other);
+    static void Notify(const Call& call, const Handle<Collider>& self,
+                       const Handle<Collider>& other);
 
     std::map<std::uint64_t, Contact> contacts_;
     std::deque<Call> queue_;

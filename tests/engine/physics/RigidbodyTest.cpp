@@ -1,0 +1,139 @@
+#include "engine/physics/Rigidbody.h"
+
+#include "PhysicsTestWorld.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterJoint.h"
+
+namespace physics_test {
+namespace {
+
+using engine::ForceMode;
+using engine::Rigidbody;
+
+class RigidbodyTest : public PhysicsTest {
+protected:
+    Rigidbody& Crate(Vec3 position, float mass = 1.0f) {
+        engine::GameObject& object = Box("Crate", position);
+        auto& body = object.AddComponent<Rigidbody>();
+        body.SetMass(mass);
+        return body;
+    }
+
+    void Floor() { Box("Floor", {0, -0.5f, 0}, {40, 1, 40}); }
+};
+
+TEST_F(RigidbodyTest, AForceActsForOnePhysicsStep) {
+    Rigidbody& body = Crate({0, 5, 0}, 2.0f);
+    body.SetUseGravity(false);
+    // 120 N on 2 kg for one sixtieth of a second: 1 m/s.
+    body.AddForce({120, 0, 0});
+    world.Step();
+    EXPECT_NEAR(body.Velocity().x, 1.0f, 1e-3f);
+    world.Step(30);
+    EXPECT_NEAR(body.Velocity().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(body.transform().Position().x, 31.0f / 60.0f, 1e-2f);
+}
+
+TEST_F(RigidbodyTest, AnImpulseChangesMomentumAtOnce) {
+    Rigidbody& body = Crate({0, 5, 0}, 2.0f);
+    body.SetUseGravity(false);
+    body.AddForce({0, 0, 4}, ForceMode::Impulse);
+    world.Step();
+    EXPECT_NEAR(body.Velocity().z, 2.0f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, RelativeForcesUseTheBodysOwnAxes) {
+    Rigidbody& body = Crate({0, 5, 0});
+    body.SetUseGravity(false);
+    body.transform().SetRotation(engine::EulerDegrees({0, 90, 0}));
+    world.Step();
+    body.AddRelativeForce({0, 0, 1}, ForceMode::Impulse);
+    world.Step();
+    EXPECT_NEAR(body.Velocity().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(body.Velocity().z, 0.0f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, FallsOntoTheFloorAndRests) {
+    Floor();
+    Rigidbody& body = Crate({0, 3, 0});
+    world.StepSeconds(3.0f);
+    EXPECT_NEAR(body.transform().Position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(glm::length(body.Velocity()), 0.0f, 0.05f);
+}
+
+TEST_F(RigidbodyTest, KinematicBodiesAndPausedTimeKeepBodiesStill) {
+    Rigidbody& kinematic = Crate({0, 3, 0});
+    kinematic.SetKinematic(true);
+    kinematic.AddForce({0, 100, 0}, ForceMode::Impulse);
+    Rigidbody& paused = Crate({5, 3, 0});
+    world.engine().time().SetTimeScale(0.0f);
+    world.Step(30);
+    EXPECT_EQ(paused.transform().Position(), Vec3(5, 3, 0));
+
+    world.engine().time().SetTimeScale(1.0f);
+    world.Step(30);
+    EXPECT_EQ(kinematic.transform().Position(), Vec3(0, 3, 0));
+    EXPECT_LT(paused.transform().Position().y, 2.0f);
+}
+
+TEST_F(RigidbodyTest, ABodyAddedAtRunTimeTakesOverTheObjectsCollider) {
+    Floor();
+    engine::GameObject& weapon = Box("Weapon", {0, 4, 0}, {0.2f, 0.2f, 1.0f});
+    world.Step();
+    ASSERT_TRUE(physics().Raycast({0, 4, -5}, {0, 0, 1}));
+
+    weapon.AddComponent<Rigidbody>();
+    world.StepSeconds(2.0f);
+    EXPECT_NEAR(weapon.transform().Position().y, 0.1f, 0.05f);
+    const auto hit = physics().Raycast({0, 0.1f, -5}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, &weapon);
+    EXPECT_EQ(weapon.GetComponent<engine::Collider>()->AttachedRigidbody(),
+              weapon.GetComponent<Rigidbody>());
+}
+
+// Two capsules joined at the hip, the way a ragdoll's limbs hang together.
+TEST_F(RigidbodyTest, JointedBodiesFallTogetherAndLieOnTheFloor) {
+    Floor();
+    engine::GameObject& torso = world.Create("Torso", {0, 3, 0});
+    torso.AddComponent<engine::CapsuleCollider>().SetHeight(1.2f);
+    auto& torsoBody = torso.AddComponent<Rigidbody>();
+    torsoBody.SetMass(3.0f);
+    engine::GameObject& leg = world.Create("Leg", {0, 1.8f, 0});
+    leg.transform().SetParent(&torso.transform(), true);
+    auto& legShape = leg.AddComponent<engine::CapsuleCollider>();
+    legShape.SetRadius(0.2f);
+    legShape.SetHeight(1.0f);
+    leg.AddComponent<Rigidbody>();
+    auto& hip = leg.AddComponent<engine::CharacterJoint>();
+    hip.SetConnectedBody(&torsoBody);
+    hip.SetAnchor({0, 0.6f, 0});
+    hip.SetAxis({0, 1, 0});
+    torsoBody.AddForce({6, 0, 0}, ForceMode::Impulse);
+
+    world.StepSeconds(4.0f);
+    EXPECT_TRUE(hip.IsConnected());
+    EXPECT_LT(torso.transform().Position().y, 0.8f);
+    EXPECT_LT(leg.transform().Position().y, 0.8f);
+    EXPECT_GT(torso.transform().Position().y, 0.0f);
+    const Vec3 hipOnLeg = leg.transform().TransformPoint({0, 0.6f, 0});
+    const Vec3 hipOnTorso = torso.transform().TransformPoint({0, -0.6f, 0});
+    EXPECT_LT(glm::distance(hipOnLeg, hipOnTorso), 0.1f);
+}
+
+TEST_F(RigidbodyTest, DestroyingOneBodyOfAJointLeavesTheOtherFree) {
+    Rigidbody& a = Crate({0, 5, 0});
+    Rigidbody& b = Crate({1, 5, 0});
+    auto& joint = b.gameObject().AddComponent<engine::CharacterJoint>();
+    joint.SetConnectedBody(&a);
+    world.Step();
+    ASSERT_TRUE(joint.IsConnected());
+
+    world.engine().Destroy(a.gameObject());
+    world.Step(20);
+    EXPECT_FALSE(joint.IsConnected());
+    EXPECT_LT(b.transform().Position().y, 5.0f);
+}
+
+} // namespace
+} // namespace physics_test
