@@ -634,8 +634,8 @@ SURVIVAL_SETTINGS = {
     "render": {"ambient": [0.46, 0.48, 0.54],
                "fog": {"enabled": True, "mode": "Linear", "color": [0.64, 0.7, 0.78],
                        "start": 30, "end": 120}},
-    "navigation": {"agentRadius": 0.4, "agentHeight": 1.8, "maxSlope": 40, "maxClimb": 0.45,
-                   "cellSize": 0.2, "layers": [LAYER_LEVEL]},
+    "navigation": {"agentRadius": 0.4, "agentHeight": 1.8, "agentClimb": 0.45,
+                   "agentSlope": 40},
 }
 
 
