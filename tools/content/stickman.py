@@ -449,7 +449,8 @@ def build_ragdoll(ids: Ids, name: str = "Ragdoll", team: int = 1, lifetime: floa
         body = add_component(ids, obj, "Rigidbody", mass=mass, drag=0.1, angularDrag=0.5)
         if parent is not None:
             add_component(ids, obj, "CharacterJoint", connectedBody=ref(parents_body[parent]),
-                          anchor=_round(anchor), swingLimit=70, twistLimit=35)
+                          anchor=_round(anchor), axis=[0, 1, 0], swingLimit=70,
+                          twistLimit=35)
         parents_body[part_name] = body
         parts[part_name] = obj
         return obj
