@@ -43,7 +43,7 @@ std::optional<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::st
     }
     if (IsHeadlessDriverByAccident()) {
         SDL_QuitSubSystem(kSubsystems);
-        error = "no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)";
+        error = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY reach none)";
         return std::nullopt;
     }
     std::uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

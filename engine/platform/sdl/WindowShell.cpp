@@ -1,7 +1,5 @@
 #include "engine/platform/sdl/WindowShell.h"
 
-#include "engine/audio/AudioModule.h"
-#include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/FrameLoop.h"
@@ -71,14 +69,6 @@ int WindowShell::Run(Engine& engine, const WindowOptions& options) {
         return kScreenshotFailed;
     }
     return 0;
-}
-
-void InstallWindowAudio(Engine& engine) {
-    auto backend = MakeSdlAudioBackend();
-    if (!backend) {
-        engine.log().Write("Audio: no sound device, playing silently");
-    }
-    InstallAudio(engine, std::move(backend));
 }
 
 } // namespace engine

@@ -46,8 +46,4 @@ public:
     int Run(Engine& engine, const WindowOptions& options);
 };
 
-// The sound device when there is one, else the silent backend: what a windowed run installs
-// instead of InstallAudio(engine).
-void InstallWindowAudio(Engine& engine);
-
 } // namespace engine
