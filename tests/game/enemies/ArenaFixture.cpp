@@ -1,9 +1,11 @@
 #include "ArenaFixture.h"
 
+#include "ProbeEnemy.h"
 #include "app/Modules.h"
 #include "engine/content/SceneLoader.h"
 #include "game/enemies/EnemyBase.h"
 #include "game/model/GameModel.h"
+#include "game/model/ObjectFactory.h"
 
 #include <algorithm>
 
@@ -36,18 +38,38 @@ engine::GameObject& ArenaTest::Object(std::string_view name) {
     return *object;
 }
 
-game::EnemyBase& ArenaTest::AddRegisteredEnemy(int team, engine::Vec3 position) {
-    engine::GameObject& object = world.Create("Enemy" + std::to_string(team), position);
+ProbeEnemy& ArenaTest::AddProbe(int team, engine::Vec3 position) {
+    engine::GameObject& object = world.Create("Probe" + std::to_string(team), position);
     object.SetTag("Enemy");
-    auto& enemy = object.AddComponent<game::EnemyBase>();
+    auto& enemy = object.AddComponent<ProbeEnemy>();
     enemy.Team = team;
+    return enemy;
+}
+
+ProbeEnemy& ArenaTest::AddRegisteredEnemy(int team, engine::Vec3 position) {
+    ProbeEnemy& enemy = AddProbe(team, position);
     game::GameModel::RegisterEnemy(&enemy);
     return enemy;
+}
+
+engine::GameObject& ArenaTest::SpawnPlayer(engine::Vec3 position) {
+    engine::GameObject* player = game::ObjectFactory::Spawn("Game/Stickman", position);
+    if (player == nullptr) {
+        throw std::runtime_error("no player template");
+    }
+    world.Step();
+    return *player;
 }
 
 int ArenaTest::LogCount(std::string_view line) {
     const auto& lines = world.log().Lines();
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+void ProbeEnemy::OnGetDamage(bool byPlayer) {
+    calls.push_back(byPlayer ? "damage by player" : "damage");
+    hitPointsAfterDamage.push_back(_hitPoints);
+    damageTimes.push_back(engine().time().SceneTime());
 }
 
 std::string EventLine(std::string_view name) {

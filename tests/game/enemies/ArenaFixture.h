@@ -9,11 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace game {
-class EnemyBase;
-}
-
 namespace arena_tests {
+
+class ProbeEnemy;
 
 // A headless game world (every engine module and the game installed, the game's own assets)
 // with an empty scene, into which a test builds its arena from content text.
@@ -36,8 +34,12 @@ protected:
         return *component;
     }
 
-    // A plain enemy of `team` at `position`, listed in the registry like a living enemy.
-    game::EnemyBase& AddRegisteredEnemy(int team, engine::Vec3 position);
+    // A standing enemy of `team` at `position`, not yet in the registry.
+    ProbeEnemy& AddProbe(int team, engine::Vec3 position);
+    // The same, listed in the registry like a living enemy.
+    ProbeEnemy& AddRegisteredEnemy(int team, engine::Vec3 position);
+    // The player's stickman from its template, started, so that it is the game model's player.
+    engine::GameObject& SpawnPlayer(engine::Vec3 position);
     // How many log lines read exactly `line`.
     int LogCount(std::string_view line);
     int ContentErrors() { return engine().ContentErrorCount(); }

@@ -1,6 +1,7 @@
 #include "game/enemies/EnemyBase.h"
 
 #include "ArenaFixture.h"
+#include "ProbeEnemy.h"
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
 #include "game/player/StickmanController.h"
@@ -14,57 +15,27 @@
 namespace {
 
 using arena_tests::ArenaTest;
+using arena_tests::ProbeEnemy;
 using engine::Vec3;
 using game::EnemyBase;
 using game::GameModel;
 
-// An enemy that records what the base calls on it, and can be befriended by a test.
-class ProbeEnemy final : public EnemyBase {
-public:
-    void Befriend() { _isFriendlyToPlayer = true; }
-
-    std::vector<std::string> calls;
-    float hitPointsSeenOnDamage = 0.0f;
-
-protected:
-    void OnGetDamage(bool byPlayer) override {
-        hitPointsSeenOnDamage = _hitPoints;
-        calls.push_back(byPlayer ? "damage by player" : "damage");
-    }
-    void OnDie(bool byPlayer) override { calls.push_back(byPlayer ? "die by player" : "die"); }
-};
-
-class EnemyBaseTest : public ArenaTest {
-protected:
-    ProbeEnemy& Probe(int team, Vec3 position = Vec3(0.0f)) {
-        engine::GameObject& object = world.Create("Probe", position);
-        auto& probe = object.AddComponent<ProbeEnemy>();
-        probe.Team = team;
-        return probe;
-    }
-
-    // The player's stickman, started so that it is the game model's player.
-    engine::GameObject& Player(Vec3 position) {
-        engine::GameObject* player = game::ObjectFactory::Spawn("Game/Stickman", position);
-        world.Step();
-        return *player;
-    }
-};
+class EnemyBaseTest : public ArenaTest {};
 
 TEST_F(EnemyBaseTest, DamageExactlyToZeroLeavesTheEnemyAliveAndAnyMoreKillsIt) {
-    ProbeEnemy& enemy = Probe(1);
+    ProbeEnemy& enemy = AddProbe(1, Vec3(0.0f));
 
     enemy.GetDamage(1.0f, true);
     EXPECT_EQ(enemy.HitPoints(), 0.0f);
     EXPECT_EQ(enemy.calls, std::vector<std::string>{"damage by player"});
-    EXPECT_EQ(enemy.hitPointsSeenOnDamage, 0.0f);
+    EXPECT_EQ(enemy.hitPointsAfterDamage, std::vector<float>{0.0f});
 
     enemy.GetDamage(0.01f, false);
     EXPECT_EQ(enemy.calls, (std::vector<std::string>{"damage by player", "damage", "die"}));
 }
 
 TEST_F(EnemyBaseTest, DamageKeepsCountingBelowZeroWithoutAGuard) {
-    ProbeEnemy& enemy = Probe(2);
+    ProbeEnemy& enemy = AddProbe(2, Vec3(0.0f));
     enemy.GetDamage(1.5f, false);
     enemy.GetDamage(0.5f, true);
 
@@ -97,7 +68,7 @@ TEST_P(FindClosestTargetTest, ChoosesTheClosestHostileEnemyOrTheStrictlyCloserPl
     GameModel::TeamIndex = c.playerTeam;
     GameModel::Reset();
     if (c.playerDistance) {
-        Player({*c.playerDistance, 0.0f, 0.0f});
+        SpawnPlayer({*c.playerDistance, 0.0f, 0.0f});
         ASSERT_TRUE(GameModel::Player);
     }
     std::vector<EnemyBase*> rivals;
@@ -105,7 +76,7 @@ TEST_P(FindClosestTargetTest, ChoosesTheClosestHostileEnemyOrTheStrictlyCloserPl
         // Each on its own bearing, so that equal distances are equal.
         rivals.push_back(&AddRegisteredEnemy(rival.team, {0.0f, 0.0f, rival.distance}));
     }
-    ProbeEnemy& enemy = Probe(c.team);
+    ProbeEnemy& enemy = AddProbe(c.team, Vec3(0.0f));
     GameModel::RegisterEnemy(&enemy);
     if (c.befriended) {
         enemy.Befriend();
@@ -149,11 +120,11 @@ TEST_F(EnemyBaseTest, TheLastEnemyChosenIsKeptWhenThePlayerIsChosenLater) {
     GameModel::TeamIndex = 2;
     GameModel::Reset();
     EnemyBase& rival = AddRegisteredEnemy(2, {0, 0, 5});
-    ProbeEnemy& enemy = Probe(1);
+    ProbeEnemy& enemy = AddProbe(1, Vec3(0.0f));
     enemy.FindClosestTarget();
     ASSERT_EQ(enemy.TargetEnemy(), &rival);
 
-    Player({3, 0, 0});
+    SpawnPlayer({3, 0, 0});
     enemy.FindClosestTarget();
 
     EXPECT_TRUE(enemy.TargetIsPlayer());
@@ -166,7 +137,7 @@ TEST_F(EnemyBaseTest, DestroyedRegisteredEnemiesAreSkipped) {
     EnemyBase& rival = AddRegisteredEnemy(2, {0, 0, 9});
     engine().Destroy(gone.gameObject());
     world.Step();
-    ProbeEnemy& enemy = Probe(1);
+    ProbeEnemy& enemy = AddProbe(1, Vec3(0.0f));
 
     enemy.FindClosestTarget();
 
