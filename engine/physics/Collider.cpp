@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
@@ -25,6 +26,10 @@ void Collider::SetCenter(Vec3 center) {
 
 void Collider::SetTrigger(bool trigger) {
     SetShapeField(isTrigger_, trigger);
+}
+
+bool Collider::NavigationStatic() const {
+    return navigationStatic_.value_or(GetComponent<Rigidbody>() == nullptr);
 }
 
 Vec3 Collider::WorldCenter() const {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class btCollisionObject;
@@ -33,8 +34,9 @@ public:
     // Nothing collides with a trigger; it reports contacts instead. Rays hit it all the same.
     bool IsTrigger() const { return isTrigger_; }
     void SetTrigger(bool trigger);
-    // Content clears this to keep a static collider out of the navigation mesh.
-    bool NavigationStatic() const { return navigationStatic_; }
+    // Whether navigation may bake this collider as level geometry. Colliders default to yes,
+    // those with a Rigidbody on their object to no; content sets it either way.
+    bool NavigationStatic() const;
     void SetNavigationStatic(bool navigationStatic) { navigationStatic_ = navigationStatic; }
     // The rigid body this collider is part of, or null.
     Rigidbody* AttachedRigidbody() const { return host_; }
@@ -79,7 +81,7 @@ private:
 
     Vec3 center_{0.0f};
     bool isTrigger_ = false;
-    bool navigationStatic_ = true;
+    std::optional<bool> navigationStatic_;
 
     // Physics' bookkeeping while the collider is registered.
     Physics* physics_ = nullptr;

@@ -73,7 +73,7 @@ void Physics::RemoveMover(const GameObject& object) {
     }
 }
 
-const GameObject* Physics::MoverRootOf(const GameObject& object) const {
+const GameObject* Physics::MoverOf(const GameObject& object) const {
     for (const Transform* t = &object.transform(); t != nullptr; t = t->Parent()) {
         if (movers_.contains(&t->gameObject())) {
             return &t->gameObject();

@@ -59,6 +59,8 @@ public:
     // trigger contacts are only reported where at least one side moves.
     void AddMover(const GameObject& object);
     void RemoveMover(const GameObject& object);
+    // The nearest of `object` and its ancestors that something moves, or null.
+    const GameObject* MoverOf(const GameObject& object) const;
 
     // Colliders registered now, in the order they joined.
     const std::vector<Collider*>& Colliders() const { return colliders_; }
@@ -109,7 +111,6 @@ private:
     void RebuildBody(Rigidbody& body);
     void ReplaceCollidersOf(const GameObject& object);
     void DisconnectJointsOf(const Rigidbody& body);
-    const GameObject* MoverRootOf(const GameObject& object) const;
 
     Engine& engine_;
     std::unique_ptr<bullet::BulletWorld> world_;

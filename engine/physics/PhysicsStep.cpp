@@ -68,7 +68,7 @@ void Physics::FixedStep() {
 
 void Physics::SyncColliders() {
     for (Collider* collider : colliders_) {
-        collider->moverRoot_ = MoverRootOf(collider->gameObject());
+        collider->moverRoot_ = MoverOf(collider->gameObject());
         if (collider->transform().LossyScale() != collider->shapeScale_) {
             Place(*collider);
         } else if (collider->object_) {
