@@ -6,20 +6,28 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
+#include "engine/input/joystick/JoystickModule.h"
+#include "engine/navigation/NavigationModule.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiScriptVerbs.h"
 #include "game/GameModule.h"
+
+#include <charconv>
 
 namespace app {
 
 void InstallModules(engine::Engine& engine) {
     // Input first, so every later step of the frame sees this frame's input.
     engine::InstallInput(engine);
+    engine::InstallPhysics(engine);
+    engine::InstallNavigation(engine);
     engine::InstallAnimation(engine);
     engine::InstallAudio(engine,
                          engine.config().headless ? nullptr : engine::MakeSdlAudioBackend());
     engine::InstallUi(engine);
+    engine::InstallJoystick(engine);
     engine::InstallRender(engine);
     game::InstallGame(engine);
 }
@@ -31,7 +39,9 @@ engine::ScriptVerbs MakeScriptVerbs(engine::Engine& engine) {
     verbs.Add("key-down", {Arg::Rest}, [&input](const auto& e) { input.OnKeyDown(e.args[0]); });
     verbs.Add("key-up", {Arg::Rest}, [&input](const auto& e) { input.OnKeyUp(e.args[0]); });
     verbs.Add("axis", {Arg::Word, Arg::Number}, [&input](const auto& e) {
-        input.SetAxisSource(e.args[0], "script", std::stof(e.args[1]));
+        float value = 0.0f;
+        std::from_chars(e.args[1].data(), e.args[1].data() + e.args[1].size(), value);
+        input.SetAxisSource(e.args[0], "script", value);
     });
     verbs.Add("quit", {}, [&engine](const auto&) { engine.Quit(); });
     engine::AddUiScriptVerbs(verbs, engine);

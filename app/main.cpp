@@ -6,6 +6,7 @@
 #include "engine/content/JsonFile.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/HeadlessShell.h"
+#include "engine/platform/sdl/WindowShell.h"
 #include "game/GameModule.h"
 
 #include <cmath>
@@ -48,6 +49,10 @@ engine::EngineConfig MakeConfig(const app::CommandLine& line, const char* execut
     config.dataDir = line.dataDir.value_or(DefaultDataDir());
     config.seed = line.seed.value_or(static_cast<std::uint32_t>(std::random_device{}()));
     config.headless = line.headless;
+    config.logSinks.push_back(std::make_unique<engine::StderrSink>());
+    if (line.logFile) {
+        config.logSinks.push_back(std::make_unique<engine::FileSink>(*line.logFile));
+    }
     return config;
 }
 
@@ -71,12 +76,13 @@ bool ApplyDeployment(engine::Engine& engine, const app::CommandLine& line) {
     return true;
 }
 
+int RunHeadless(engine::Engine& engine, const app::CommandLine& line,
+                const engine::InputScript* script, const engine::ScriptVerbs& verbs);
+int RunWindowed(engine::Engine& engine, const app::CommandLine& line,
+                const engine::InputScript* script, const engine::ScriptVerbs& verbs);
+
 int Run(const app::CommandLine& line, const char* executable) {
     engine::Engine engine(MakeConfig(line, executable));
-    engine.log().AddSink(std::make_unique<engine::StderrSink>());
-    if (line.logFile) {
-        engine.log().AddSink(std::make_unique<engine::FileSink>(*line.logFile));
-    }
     app::InstallModules(engine);
     if (!ApplyDeployment(engine, line)) {
         return kExitContent;
@@ -90,23 +96,48 @@ int Run(const app::CommandLine& line, const char* executable) {
             throw std::invalid_argument(line.inputScript->string() + ": " + error.what());
         }
     }
-    if (!line.headless) {
-        std::cerr << "riotyard: the window is not built yet; use --headless\n";
-        return kExitUsage;
-    }
     if (!engine.scenes().LoadSceneNow(line.scene.value_or(kFirstScene))) {
         return kExitContent;
     }
+    return line.headless ? RunHeadless(engine, line, script ? &*script : nullptr, verbs)
+                         : RunWindowed(engine, line, script ? &*script : nullptr, verbs);
+}
+
+int RunHeadless(engine::Engine& engine, const app::CommandLine& line,
+                const engine::InputScript* script, const engine::ScriptVerbs& verbs) {
     engine::HeadlessOptions options;
     options.dt = line.dt;
     options.frames = line.frames;
     if (line.seconds) {
         options.frames = static_cast<long>(std::ceil(*line.seconds / line.dt - 1e-6));
     }
-    options.script = script ? &*script : nullptr;
+    options.script = script;
     options.verbs = &verbs;
     engine::RunHeadless(engine, options);
     return 0;
+}
+
+int RunWindowed(engine::Engine& engine, const app::CommandLine& line,
+                const engine::InputScript* script, const engine::ScriptVerbs& verbs) {
+    engine::WindowOptions options;
+    if (line.size) {
+        const auto x = line.size->find('x');
+        options.size = {std::stoi(line.size->substr(0, x)), std::stoi(line.size->substr(x + 1))};
+    }
+    options.fullscreen = line.fullscreen;
+    options.screenshot = line.screenshot.value_or(std::filesystem::path());
+    if (line.frames) {
+        options.frames = static_cast<int>(*line.frames);
+    }
+    options.seconds = line.seconds;
+    if (script != nullptr) {
+        options.beforeFrame = [script, &verbs](engine::Engine&, int frame) {
+            for (const engine::ScriptEvent* event : script->EventsAt(frame)) {
+                verbs.Run(*event);
+            }
+        };
+    }
+    return engine::WindowShell().Run(engine, options);
 }
 
 } // namespace

@@ -1,7 +1,14 @@
 #include "game/GameModule.h"
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "game/enemies/EnemyComponents.h"
+#include "game/flow/FlowComponents.h"
 #include "game/model/GameModel.h"
+#include "game/player/PlayerComponents.h"
+#include "game/props/PropComponents.h"
+#include "game/spawning/SpawningComponents.h"
+#include "game/ui/UiComponents.h"
 
 #include <stdexcept>
 
@@ -24,6 +31,13 @@ private:
 
 void InstallGame(engine::Engine& engine) {
     engine.AddSubsystem<GameModelHost>(engine);
+    engine::ComponentRegistry& registry = engine.registry();
+    RegisterPropComponents(registry);
+    RegisterPlayerComponents(registry);
+    RegisterEnemyComponents(registry);
+    RegisterSpawningComponents(registry);
+    RegisterUiComponents(registry);
+    RegisterFlowComponents(registry);
 }
 
 void ApplyDeployment(const nlohmann::json& deployment) {

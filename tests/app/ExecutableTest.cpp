@@ -1,3 +1,5 @@
+#include "engine/core/Log.h"
+#include "engine/platform/SettingsStore.h"
 #include "support/TestWorld.h"
 
 #include <cstdlib>
@@ -82,6 +84,45 @@ TEST_F(ExecutableTest, AQuitEventEndsTheRunEarly) {
         Headless("--scene Small --frames 100000000 --input " + (dir.Path() / "quit.txt").string()),
         dir);
     EXPECT_EQ(run.status, 0) << run.output;
+}
+
+// The survival arena counts its starts in the settings store, which must outlive each run and
+// survive a damaged file.
+class StoredProgressRunTest : public ::testing::Test {
+protected:
+    RunResult RunSurvival() {
+        return RunGame("--headless --scene Survival --frames 3 --seed 1 --data-dir " +
+                           data.string() + " --log " + (dir.Path() / "run.log").string(),
+                       dir);
+    }
+
+    int StoredLaunchCount() {
+        engine::Log log;
+        return engine::SettingsStore(data / "prefs.sqlite3", log).GetInt("APP_LAUNCH_COUNT", -1);
+    }
+
+    testing_support::TempDir dir;
+    std::filesystem::path data = dir.Path() / "data";
+};
+
+TEST_F(StoredProgressRunTest, ProgressPersistsAcrossRuns) {
+    ASSERT_EQ(RunSurvival().status, 0);
+    ASSERT_EQ(RunSurvival().status, 0);
+    EXPECT_EQ(StoredLaunchCount(), 3) << "the count starts at 1 and each start adds one";
+}
+
+TEST_F(StoredProgressRunTest, ADamagedStoreIsMovedAsideAndTheGameRunsOnDefaults) {
+    dir.Write("data/prefs.sqlite3", std::string(8192, '\x7f'));
+    const RunResult run = RunSurvival();
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(ReadAll(dir.Path() / "run.log").find("is not a usable database; moved it to"),
+              std::string::npos);
+    bool movedAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        movedAside |= entry.path().filename().string().starts_with("prefs.sqlite3.corrupt-");
+    }
+    EXPECT_TRUE(movedAside);
+    EXPECT_EQ(StoredLaunchCount(), 2);
 }
 
 } // namespace
