@@ -114,7 +114,13 @@ void EnemyStickman::RegisterType(engine::ComponentRegistry& registry) {
 // --- Life cycle ---------------------------------------------------------------------------------
 
 void EnemyStickman::OnStart() {
-    transform().SetLocalScale(Vec3(1.0f + 0.4f * engine().random().Value()));
+    const float size = 1.0f + 0.4f * engine().random().Value();
+    transform().SetLocalScale(Vec3(size));
+    // The template's agent carries the body's origin at its height for size 1; a bigger
+    // stickman keeps its feet on the ground.
+    if (engine::NavMeshAgent* agent = _agent.Get()) {
+        agent->SetBaseOffset(agent->BaseOffset() * size);
+    }
     GameModel::FriendlySpeech.Subscribe(*this, &EnemyStickman::OnPlayersFriendlySpeech);
     Invoke("Init", 0.01f);
 }
@@ -145,16 +151,20 @@ void EnemyStickman::Init() {
     }
     _target = specialPlayer != nullptr ? specialPlayer : player;
     WeaponCatalog::Init();
-    _weapon = DrawWeapon(random);
-    if (StickmanWeaponsView* view = _weaponsView.Get()) {
-        view->SetWeapon(_weapon);
-        view->SetWeaponFiring(false, _weapon);
-    }
+    Arm(DrawWeapon(random));
     EnterRun();
     if (random.Value() > 0.5f) {
         _canBeFriend = true;
     }
     Invoke("FindClosestTarget", 1.0f + random.Value());
+}
+
+void EnemyStickman::Arm(WeaponType weapon) {
+    _weapon = weapon;
+    if (StickmanWeaponsView* view = _weaponsView.Get()) {
+        view->SetWeapon(_weapon);
+        view->SetWeaponFiring(false, _weapon);
+    }
 }
 
 void EnemyStickman::OnUpdate() {

@@ -40,6 +40,9 @@ public:
     void PauseFiring();
     // Can be bound to the end of a shoot clip.
     void ShootStop();
+    // Gives the stickman a gun and shows it in its hands, not firing. Init arms every stickman
+    // with a random gun when a player is about; a level or a test may choose one.
+    void Arm(WeaponType weapon);
 
     WeaponType Weapon() const { return _weapon; }
     const std::string& ShootAnimationName() const;

@@ -3,6 +3,7 @@
 #include "ProbeEnemy.h"
 #include "app/Modules.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "game/enemies/EnemyBase.h"
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
@@ -41,6 +42,10 @@ engine::GameObject& ArenaTest::Object(std::string_view name) {
 ProbeEnemy& ArenaTest::AddProbe(int team, engine::Vec3 position) {
     engine::GameObject& object = world.Create("Probe" + std::to_string(team), position);
     object.SetTag("Enemy");
+    // A body for rays to hit, the size of a stickman's.
+    auto& body = object.AddComponent<engine::CapsuleCollider>();
+    body.SetRadius(0.4f);
+    body.SetHeight(2.4f);
     auto& enemy = object.AddComponent<ProbeEnemy>();
     enemy.Team = team;
     return enemy;
