@@ -73,12 +73,12 @@ DEFAULT_CLIP = "handgun_combat_idle"
 ARM_POSES = {
     "NoWeapon": {"LeftUpperArm": [0, 0, -8], "LeftLowerArm": [-12, 0, 0],
                  "RightUpperArm": [0, 0, 8], "RightLowerArm": [-12, 0, 0]},
-    "Pistol": {"LeftUpperArm": [-78, 32, 0], "LeftLowerArm": [-8, 0, 0],
+    "Pistol": {"LeftUpperArm": [-58, 20, 0], "LeftLowerArm": [-48, 0, 0],
                "RightUpperArm": [-82, -12, 0], "RightLowerArm": [-4, 0, 0]},
-    "Rifle": {"LeftUpperArm": [-62, 38, 0], "LeftLowerArm": [-22, 0, 0],
-              "RightUpperArm": [-28, -18, 0], "RightLowerArm": [-62, 0, 0]},
-    "MachineGun": {"LeftUpperArm": [-34, 30, 0], "LeftLowerArm": [-50, 0, 0],
-                   "RightUpperArm": [-18, -14, 0], "RightLowerArm": [-58, 0, 0]},
+    "Rifle": {"LeftUpperArm": [-50, 26, 0], "LeftLowerArm": [-54, 0, 0],
+              "RightUpperArm": [-10, -20, 0], "RightLowerArm": [-110, 0, 0]},
+    "MachineGun": {"LeftUpperArm": [-40, 28, 0], "LeftLowerArm": [-60, 0, 0],
+                   "RightUpperArm": [0, -18, 0], "RightLowerArm": [-110, 0, 0]},
 }
 
 

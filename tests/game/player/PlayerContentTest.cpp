@@ -95,6 +95,28 @@ TEST_F(PlayerContentTest, EveryWeaponModelHasAFiringEffect) {
     }
 }
 
+class WeaponAimTest : public PlayerContentTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(WeaponAimTest, EveryWeaponPointsWhereTheStickmanLooks) {
+    GameObject& stickman = Spawn("Game/Stickman");
+    stickman.transform().SetRotation(engine::AngleAxis(GetParam(), engine::kUp));
+    const engine::Vec3 forward = stickman.transform().Forward();
+    auto* view = stickman.GetComponent<game::StickmanWeaponsView>();
+    world.Step();
+    for (auto* firing : stickman.GetComponentsInChildren<game::WeaponFiring>(true)) {
+        view->SetWeapon(firing->WeaponType);
+        world.Step(10);
+        const engine::Transform& muzzle = *firing->transform().Find("MuzzleFlash");
+        const engine::Vec3 ahead = muzzle.Position() - stickman.transform().Position();
+        const auto name = engine::EnumName(firing->WeaponType);
+        EXPECT_GT(glm::dot(firing->transform().Forward(), forward), 0.95f) << name;
+        EXPECT_GT(glm::dot(ahead, forward), 0.6f) << name << ": the muzzle is in front";
+        EXPECT_NEAR(ahead.y, 0.55f, 0.3f) << name << ": at chest height";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Headings, WeaponAimTest, ::testing::Values(0.0f, 90.0f, -135.0f));
+
 TEST_F(PlayerContentTest, StickmanPlaysEveryWeaponClipOnItsOwnBones) {
     GameObject& stickman = Spawn("Game/Stickman");
     const auto* clipPlayer =
