@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlWindow.h"
 
 #include <cstdlib>
+#include <epoxy/gl.h>
 #include <string_view>
 #include <utility>
 
@@ -10,11 +11,14 @@ namespace {
 
 constexpr std::uint32_t kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
 
+bool IsOffscreenDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver == "offscreen" || driver == "dummy";
+}
+
 // SDL falls back to a driver without a screen when no display is reachable.
 bool IsHeadlessDriverByAccident() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const bool headless = driver == "offscreen" || driver == "dummy";
-    return headless && std::getenv("SDL_VIDEODRIVER") == nullptr;
+    return IsOffscreenDriver() && std::getenv("SDL_VIDEODRIVER") == nullptr;
 }
 
 void RequestContext(int profile, int major, int minor) {
@@ -67,12 +71,13 @@ std::optional<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::st
     }
     // Some drivers (Xvfb's) refuse a swap interval; the game then runs unsynchronised.
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
-    return SdlWindow(window, context);
+    return SdlWindow(window, context, IsOffscreenDriver());
 }
 
 SdlWindow::SdlWindow(SdlWindow&& other) noexcept
     : window_(std::exchange(other.window_, nullptr))
-    , context_(std::exchange(other.context_, nullptr)) {}
+    , context_(std::exchange(other.context_, nullptr))
+    , offscreen_(other.offscreen_) {}
 
 SdlWindow::~SdlWindow() {
     if (window_ == nullptr) {
@@ -93,6 +98,15 @@ glm::ivec2 SdlWindow::DrawableSize() const {
     glm::ivec2 size{0};
     SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
     return glm::max(size, glm::ivec2(1));
+}
+
+void SdlWindow::Swap() {
+    // An offscreen surface's swap neither shows nor finishes anything, and software GL then
+    // keeps every frame's work queued: finish each frame so memory stays flat.
+    if (offscreen_) {
+        glFinish();
+    }
+    SDL_GL_SwapWindow(window_);
 }
 
 void SdlWindow::ToggleFullscreen() {

@@ -36,15 +36,18 @@ public:
     glm::ivec2 DrawableSize() const;
 
     void ToggleFullscreen();
-    void Swap() { SDL_GL_SwapWindow(window_); }
+    // Presents the frame.
+    void Swap();
 
 private:
-    SdlWindow(SDL_Window* window, SDL_GLContext context)
+    SdlWindow(SDL_Window* window, SDL_GLContext context, bool offscreen)
         : window_(window)
-        , context_(context) {}
+        , context_(context)
+        , offscreen_(offscreen) {}
 
     SDL_Window* window_;
     SDL_GLContext context_;
+    bool offscreen_;
 };
 
 } // namespace engine
