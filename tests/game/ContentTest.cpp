@@ -104,7 +104,7 @@ TEST_F(ContentTest, SurvivalTemplatesTheFactoryNamesExist) {
     }
 }
 
-TEST_F(ContentTest, SurvivalHudIsFullyWiredAndStartsBeforeTheController) {
+TEST_F(ContentTest, SurvivalHudIsFullyWiredAndStartsAfterTheController) {
     const json scene = Document("Scenes/Survival.json");
     const json& objects = scene["objects"];
     const json* hud = FindComponent(objects, "GameUIView");
@@ -143,8 +143,8 @@ TEST_F(ContentTest, SurvivalHudIsFullyWiredAndStartsBeforeTheController) {
     for (const char* field : {"_gameView", "_enemySpawner", "_playerPositions", "_musicPrefab"}) {
         EXPECT_TRUE(controller->contains(field)) << field;
     }
-    // The player takes its buttons from GameUIView.Instance when it starts, inside the
-    // controller's start-up: the HUD must come first in the file to start first.
+    // Objects start in file order: the controller resets the game model before the HUD's
+    // start-up reads it; the player it creates starts after both.
     const auto position = [&](std::string_view type) {
         for (std::size_t i = 0; i < objects.size(); ++i) {
             if (FindComponent(json::array({objects[i]}), type) != nullptr) {
@@ -153,7 +153,7 @@ TEST_F(ContentTest, SurvivalHudIsFullyWiredAndStartsBeforeTheController) {
         }
         return objects.size();
     };
-    EXPECT_LT(position("GameUIView"), position("GameController"));
+    EXPECT_LT(position("GameController"), position("GameUIView"));
 }
 
 TEST_F(ContentTest, SurvivalSceneHasWhatTheMatchNeeds) {

@@ -641,9 +641,9 @@ SURVIVAL_SETTINGS = {
 
 def survival_scene():
     b = Builder()
-    # The controller's id comes first so the HUD's buttons can name it; the canvas comes first
-    # in the file, so the HUD starts (and sets GameUIView.Instance) before the controller
-    # creates the player, whose controller takes its buttons from that instance.
+    # The controller comes first in the file, so it starts first: the game model is reset
+    # before the HUD's start-up reads it. The player it creates starts after every object of
+    # the scene, so GameUIView.Instance is set by then and the player finds its buttons.
     controller_id = b.ids.next()
     controller = {"id": controller_id}
     canvas, view = Hud(b, controller).build()
@@ -655,7 +655,7 @@ def survival_scene():
     texts = b.obj("KillTexts", [b.comp("GameTextsEffects")], position=(0, 0, 0))
     sun = b.obj("Sun", [b.comp("Light", color=[1, 0.96, 0.88], intensity=1.1)],
                 rotation=(52, -35, 0))
-    objects = [canvas, controller_entry, spawner_entry, texts, sun, Arena(b).build(),
+    objects = [controller_entry, canvas, spawner_entry, texts, sun, Arena(b).build(),
                pickup_spawners(b)]
     return {"settings": SURVIVAL_SETTINGS, "objects": objects}
 
@@ -689,7 +689,7 @@ def victory_scene():
         blue, red, draw,
         text_object(b, "NextMatch", "Next match starting...", 28, (800, 50), anchor=(0.5, 1),
                     offset=(0, -80), color=[0.7, 0.72, 0.78, 1])], layer=LAYER_UI)
-    camera = b.obj("Camera", [b.comp("Camera", backgroundColor=[0.06, 0.07, 0.1, 1])],
+    camera = b.obj("Camera", [b.comp("Camera", backgroundColor=[0.06, 0.07, 0.1])],
                    tag="MainCamera", position=(0, 2, -10))
     return {"objects": [canvas, camera]}
 

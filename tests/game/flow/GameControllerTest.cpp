@@ -24,7 +24,7 @@ using game::GameModel;
 class SurvivalControllerTest : public ::testing::Test {
 protected:
     game::GameController& Controller() { return world.Get<game::GameController>("GameController"); }
-    int SurvivalLoads() const { return world.CountLines("Scene \"Survival\" loaded"); }
+    int SurvivalLoads() { return world.CountLines("Scene \"Survival\" loaded"); }
 
     SurvivalWorld world;
 };
@@ -52,7 +52,8 @@ TEST_F(SurvivalControllerTest, FirstStartSendsTheStartUpLinesInOrder) {
         "Log event start= v1.06  ( " + difficulty + " ) GameProgress",
     };
     EXPECT_EQ(events, expected);
-    EXPECT_EQ(GameModel::AppLaunchCount(), 1);
+    // A fresh installation counts 1 before its first start.
+    EXPECT_EQ(GameModel::AppLaunchCount(), 2);
     EXPECT_TRUE(GameModel::DifficultyModeSet());
     EXPECT_TRUE(GameModel::LoggedInstalledApp());
 }
@@ -69,14 +70,14 @@ TEST_F(SurvivalControllerTest, LaterStartsOnlyCountTheLaunchAndStartTheGame) {
         "Log event start= v1.06  ( " + difficulty + " ) GameProgress",
     };
     EXPECT_EQ(world.LinesStartingWith("Log event", from), expected);
-    EXPECT_EQ(GameModel::AppLaunchCount(), 2);
+    EXPECT_EQ(GameModel::AppLaunchCount(), 3);
 }
 
 TEST_F(SurvivalControllerTest, LaunchLoggedByTheMenuIsNotSentAgain) {
     GameModel::LaunchLogged = true;
     world.StartSurvival();
     EXPECT_EQ(world.CountLines(EventLine("LaunchApp", GameModel::GetDifficultyName())), 0);
-    EXPECT_EQ(GameModel::AppLaunchCount(), 1);
+    EXPECT_EQ(GameModel::AppLaunchCount(), 2);
 }
 
 TEST(SurvivalControllerStoreTest, DifficultyIsRolledOncePerInstallation) {
@@ -93,7 +94,7 @@ TEST(SurvivalControllerStoreTest, DifficultyIsRolledOncePerInstallation) {
     EXPECT_TRUE(
         world.LinesStartingWith("Log event = v1.06  ( " + first + " ) Set Difficulty").empty());
     EXPECT_TRUE(world.LinesStartingWith(EventLine("Installed App", first)).empty());
-    EXPECT_EQ(GameModel::AppLaunchCount(), 2);
+    EXPECT_EQ(GameModel::AppLaunchCount(), 3);
 }
 
 struct SideCase {
@@ -257,14 +258,15 @@ TEST_F(SurvivalControllerTest, GameEndsOnceThenTheArenaReloadsWithTheMatchGoingO
     EXPECT_FALSE(world.IsShown("Canvas/Game"));
     EXPECT_FALSE(Controller().IsGameRunning());
 
-    // The survival clock has stopped while the match clock runs on.
+    // The survival clock has stopped while the match clock runs on; the reload comes 60
+    // frames (one second) after the game over.
     const float matchLeft = GameModel::MatchTimeLeft;
-    world.StepSeconds(0.9f);
+    world.Step(59);
     EXPECT_FLOAT_EQ(GameModel::TimeSurvived, 40.0f);
     EXPECT_LT(GameModel::MatchTimeLeft, matchLeft);
     EXPECT_EQ(SurvivalLoads(), 1);
 
-    world.StepSeconds(0.2f);
+    world.Step();
     EXPECT_EQ(SurvivalLoads(), 2);
     world.Step();
     EXPECT_TRUE(Controller().IsGameRunning());

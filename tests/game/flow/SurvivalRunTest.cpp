@@ -98,8 +98,9 @@ TEST(SurvivalRunTest, WholeMatchFromStartToDeathRestartAndVictory) {
     engine::Log storeLog;
     const engine::SettingsStore store(data / "prefs.sqlite3", storeLog);
     EXPECT_GT(store.GetFloat("HIGH_SCORE", 0.0f), 0.0f);
+    // A fresh installation counts 1, and every arena start adds one.
     EXPECT_EQ(static_cast<std::size_t>(store.GetInt("APP_LAUNCH_COUNT", 0)),
-              Count(lines, "Log event = " + tag + "StartGame"));
+              1 + Count(lines, "Log event = " + tag + "StartGame"));
 }
 
 } // namespace

@@ -29,7 +29,7 @@ protected:
         }
     }
 
-    std::vector<std::string> Texts() const { return world.LinesStartingWith("TextEffects/", from); }
+    std::vector<std::string> Texts() { return world.LinesStartingWith("TextEffects/", from); }
 
     SurvivalWorld world;
     std::size_t from = 0;

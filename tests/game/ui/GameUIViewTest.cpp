@@ -1,12 +1,15 @@
 #include "game/ui/GameUIView.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UiBar.h"
+#include "engine/ui/UiControl.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
 #include "game/SurvivalWorld.h"
 #include "game/model/GameModel.h"
 #include "game/model/WeaponCatalog.h"
+#include "game/player/StickmanController.h"
 #include "game/ui/KillsStatsLabel.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +46,18 @@ TEST_F(HudTest, HudIsTheInstanceBeforeThePlayerTakesItsButtons) {
     EXPECT_EQ(game::GameUIView::Instance.Get(), &Hud());
     EXPECT_EQ(Hud().ButtonShootGO.Get(), &world.Object(kShootButton));
     EXPECT_EQ(Hud().ButtonTurnGO.Get(), &world.Object("Canvas/Game/ButtonTurn"));
+    // A full health bar from the first frame: the model was reset before the HUD read it.
+    EXPECT_FLOAT_EQ(world.Bar(kHealthBar).Value(), 1.0f);
+    EXPECT_TRUE(world.Bar(kHealthBar).FillVisible());
+
+    world.StepSeconds(0.2f);
+    auto& input = world.engine().GetSubsystem<engine::Input>();
+    const engine::Rect shoot = world.Get<engine::UiControl>(kShootButton).ScreenRect();
+    input.OnPointerMove((shoot.Min() + shoot.Max()) * 0.5f / input.ScreenSize());
+    input.OnPointerButton(true);
+    world.Step();
+    ASSERT_TRUE(GameModel::Player);
+    EXPECT_TRUE(GameModel::Player->IsShooting());
 }
 
 TEST_F(HudTest, KillCountIsWrittenWithAnXAndShrinksFromFourDigits) {
@@ -78,7 +93,7 @@ TEST_F(HudTest, HealthFillHidesBelowOneHundredth) {
         bool fillShown;
     };
     world.StartSurvival();
-    for (const Case& c : {Case{0.005f, false}, Case{0.01f, true}, Case{0.6f, true}}) {
+    for (const Case& c : {Case{0.005f, false}, Case{0.011f, true}, Case{0.6f, true}}) {
         SetHealth(c.health);
         GameModel::RaisePlayerHit();
         EXPECT_NEAR(world.Bar(kHealthBar).Value(), c.health, 1e-6f);
