@@ -6,6 +6,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionOwner.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RayShapes.h"
+#include "engine/physics/Rigidbody.h"
 
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <algorithm>
@@ -28,75 +30,80 @@ std::optional<Ray> MakeRay(Vec3 origin, Vec3 direction, float maxDistance,
         std::isnan(maxDistance) || maxDistance <= 0.0f) {
         return std::nullopt;
     }
-    // An unlimited ray stops where the world ends, which keeps Bullet's fractions precise.
-    return Ray{origin, direction / directionLength, std::min(maxDistance, world.Reach(origin))};
+    // An unlimited ray stops where the world ends.
+    const float length = std::isfinite(maxDistance) ? maxDistance : world.Reach(origin);
+    return Ray{origin, direction / directionLength, length};
 }
 
-// Collects the hits of one ray on the layers asked for: all of them, or only the nearest.
-class RayHits final : public btCollisionWorld::RayResultCallback {
+// Walks the broadphase along one ray and tests the shapes it passes, on the layers asked for:
+// keeping every hit, or only the nearest.
+class RayQuery final : public btBroadphaseRayCallback {
 public:
-    struct Hit {
-        const btCollisionObject* object;
-        int childIndex;
-        float fraction;
-        btVector3 normal;
-    };
-
-    RayHits(LayerMask layers, bool nearestOnly)
-        : layers_(layers)
-        , nearestOnly_(nearestOnly) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return InMask(layers_, bullet::ObjectOf(*object).Layer());
+    RayQuery(const Ray& ray, LayerMask layers, bool nearestOnly)
+        : origin_(bullet::ToBt(ray.origin))
+        , direction_(bullet::ToBt(ray.direction))
+        , length_(ray.length)
+        , layers_(layers)
+        , nearestOnly_(nearestOnly) {
+        // What the broadphase's ray-box tests expect, as Bullet's own ray test sets it up.
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] =
+                direction_[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction_[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f ? 1 : 0;
+        }
+        m_lambda_max = length_;
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
-                             bool normalInWorldSpace) override {
-        const btVector3 normal = bullet::WorldNormal(*result.m_collisionObject,
-                                                     result.m_hitNormalLocal, normalInWorldSpace);
-        const int child =
-            result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
-        const Hit hit{result.m_collisionObject, child, result.m_hitFraction, normal};
-        m_collisionObject = result.m_collisionObject;
-        if (!nearestOnly_) {
-            hits_.push_back(hit);
-            return m_closestHitFraction;
-        }
-        if (!hits_.empty() && result.m_hitFraction > m_closestHitFraction) {
-            return m_closestHitFraction;
-        }
-        // Bullet skips candidates beyond the nearest fraction so far.
-        m_closestHitFraction = result.m_hitFraction;
-        hits_.assign(1, hit);
-        return result.m_hitFraction;
+    void Run(btBroadphaseInterface& broadphase) {
+        broadphase.rayTest(origin_, origin_ + direction_ * length_, *this);
     }
 
-    const std::vector<Hit>& Hits() const { return hits_; }
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!InMask(layers_, bullet::ObjectOf(object).Layer())) {
+            return true;
+        }
+        if (const Rigidbody* body = bullet::BodyOf(object)) {
+            const auto& compound = *static_cast<const btCompoundShape*>(object.getCollisionShape());
+            for (int child = 0; child < compound.getNumChildShapes(); ++child) {
+                Test(*compound.getChildShape(child),
+                     object.getWorldTransform() * compound.getChildTransform(child), object,
+                     body->Colliders()[static_cast<std::size_t>(child)]);
+            }
+        } else {
+            Test(*object.getCollisionShape(), object.getWorldTransform(), object,
+                 bullet::ColliderOf(object, -1));
+        }
+        return true;
+    }
+
+    std::vector<RaycastHit> TakeHits() { return std::move(hits_); }
 
 private:
+    void Test(const btCollisionShape& shape, const btTransform& pose,
+              const btCollisionObject& object, Collider* collider) {
+        const float reach = nearestOnly_ && !hits_.empty() ? hits_.front().distance : length_;
+        const auto hit = bullet::CastRay(shape, pose, object, origin_, direction_, reach);
+        if (!hit) {
+            return;
+        }
+        RaycastHit found{collider, &collider->gameObject(),
+                         bullet::ToVec3(origin_ + direction_ * hit->distance),
+                         bullet::ToVec3(hit->normal), hit->distance};
+        if (nearestOnly_) {
+            hits_.assign(1, found);
+        } else {
+            hits_.push_back(found);
+        }
+    }
+
+    btVector3 origin_;
+    btVector3 direction_;
+    float length_;
     LayerMask layers_;
     bool nearestOnly_;
-    std::vector<Hit> hits_;
+    std::vector<RaycastHit> hits_;
 };
-
-std::vector<RayHits::Hit> Cast(const bullet::BulletWorld& world, const Ray& ray, LayerMask layers,
-                               bool nearestOnly) {
-    RayHits callback(layers, nearestOnly);
-    world.World().rayTest(bullet::ToBt(ray.origin),
-                          bullet::ToBt(ray.origin + ray.direction * ray.length), callback);
-    return callback.Hits();
-}
-
-std::optional<RaycastHit> ToRaycastHit(const RayHits::Hit& hit, const Ray& ray) {
-    Collider* collider = bullet::ColliderOf(*hit.object, hit.childIndex);
-    if (collider == nullptr) {
-        return std::nullopt;
-    }
-    const float distance = hit.fraction * ray.length;
-    return RaycastHit{collider, &collider->gameObject(), ray.origin + ray.direction * distance,
-                      bullet::ToVec3(hit.normal), distance};
-}
 } // namespace
 
 std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
@@ -105,27 +112,26 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float ma
     if (!ray) {
         return std::nullopt;
     }
-    const auto hits = Cast(*world_, *ray, layers, true);
-    return hits.empty() ? std::nullopt : ToRaycastHit(hits.front(), *ray);
+    RayQuery query(*ray, layers, true);
+    query.Run(*world_->World().getBroadphase());
+    auto hits = query.TakeHits();
+    return hits.empty() ? std::nullopt : std::optional<RaycastHit>(hits.front());
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
                                             LayerMask layers) const {
-    std::vector<RaycastHit> hits;
     const auto ray = MakeRay(origin, direction, maxDistance, *world_);
     if (!ray) {
-        return hits;
+        return {};
     }
-    for (const RayHits::Hit& raw : Cast(*world_, *ray, layers, false)) {
-        if (const auto hit = ToRaycastHit(raw, *ray)) {
-            hits.push_back(*hit);
-        }
-    }
+    RayQuery query(*ray, layers, false);
+    query.Run(*world_->World().getBroadphase());
+    std::vector<RaycastHit> hits = query.TakeHits();
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         return a.distance != b.distance ? a.distance < b.distance
                                         : a.collider->order_ < b.collider->order_;
     });
-    // A mesh or a body's compound can report one collider several times; keep the nearest.
+    // A mesh can meet a ray more than once; keep each collider's nearest hit.
     std::vector<RaycastHit> unique;
     for (const RaycastHit& hit : hits) {
         const bool seen = std::any_of(unique.begin(), unique.end(), [&](const RaycastHit& kept) {

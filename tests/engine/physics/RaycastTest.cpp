@@ -1,9 +1,12 @@
 #include "PhysicsTestWorld.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace physics_test {
 namespace {
@@ -123,6 +126,113 @@ TEST_F(RaycastTest, BodyCollidersAndControllersAreHitOnTheirObjectsLayer) {
     EXPECT_EQ(physics().Raycast({-3, 0, 0}, {0, 0, 1})->object, &player);
     EXPECT_FALSE(physics().Raycast({-3, 0, 0}, {0, 0, 1}, kInfinity, ~LayerBit(9)));
 }
+
+struct ShapeCase {
+    const char* name;
+    std::function<void(engine::GameObject&)> add;
+    Vec3 origin;
+    Vec3 direction;
+    std::optional<float> distance;
+    Vec3 normal;
+};
+
+class RayShapeTest : public PhysicsTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+// Every shape sits at (0, 0, 10); the capsules are 4 long with radius 1.
+TEST_P(RayShapeTest, HitsTheSurfaceWhereItIs) {
+    const ShapeCase& shape = GetParam();
+    engine::GameObject& object = world.Create("Shape", {0, 0, 10});
+    shape.add(object);
+    world.Step();
+
+    const auto hit = physics().Raycast(shape.origin, shape.direction);
+    ASSERT_EQ(hit.has_value(), shape.distance.has_value());
+    if (hit) {
+        EXPECT_NEAR(hit->distance, *shape.distance, 1e-3f);
+        EXPECT_NEAR(glm::distance(hit->normal, shape.normal), 0.0f, 1e-3f);
+        EXPECT_NEAR(glm::distance(hit->point,
+                                  shape.origin + glm::normalize(shape.direction) * hit->distance),
+                    0.0f, 1e-3f);
+    }
+}
+
+void AddCapsule(engine::GameObject& object, engine::CapsuleCollider::Direction axis) {
+    auto& capsule = object.AddComponent<engine::CapsuleCollider>();
+    capsule.SetRadius(1.0f);
+    capsule.SetHeight(4.0f);
+    capsule.SetAxis(axis);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, RayShapeTest,
+    ::testing::Values(ShapeCase{"SphereFront",
+                                [](engine::GameObject& o) {
+                                    o.AddComponent<engine::SphereCollider>().SetRadius(2.0f);
+                                },
+                                Vec3(0.0f),
+                                {0, 0, 1},
+                                8.0f,
+                                {0, 0, -1}},
+                      ShapeCase{"SphereGrazedBeside",
+                                [](engine::GameObject& o) {
+                                    o.AddComponent<engine::SphereCollider>().SetRadius(2.0f);
+                                },
+                                {2.1f, 0, 0},
+                                {0, 0, 1},
+                                std::nullopt,
+                                Vec3(0.0f)},
+                      ShapeCase{"CapsuleSide",
+                                [](engine::GameObject& o) {
+                                    AddCapsule(o, engine::CapsuleCollider::Direction::Y);
+                                },
+                                {0, 0.5f, 0},
+                                {0, 0, 1},
+                                9.0f,
+                                {0, 0, -1}},
+                      ShapeCase{"CapsuleCapFromAbove",
+                                [](engine::GameObject& o) {
+                                    AddCapsule(o, engine::CapsuleCollider::Direction::Y);
+                                },
+                                {0, 10, 10},
+                                {0, -1, 0},
+                                8.0f,
+                                {0, 1, 0}},
+                      ShapeCase{"CapsuleAlongX",
+                                [](engine::GameObject& o) {
+                                    AddCapsule(o, engine::CapsuleCollider::Direction::X);
+                                },
+                                {-10, 0, 10},
+                                {1, 0, 0},
+                                8.0f,
+                                {-1, 0, 0}},
+                      ShapeCase{"TurnedBox",
+                                [](engine::GameObject& o) {
+                                    o.transform().SetRotation(engine::EulerDegrees({0, 45, 0}));
+                                    o.AddComponent<engine::BoxCollider>().SetSize(Vec3(2.0f));
+                                },
+                                {0.3f, 0, 0},
+                                {0, 0, 1},
+                                10.3f - std::sqrt(2.0f),
+                                glm::normalize(Vec3(1, 0, -1))},
+                      ShapeCase{"FromInsideABox",
+                                [](engine::GameObject& o) {
+                                    o.AddComponent<engine::BoxCollider>().SetSize(Vec3(4.0f));
+                                },
+                                {0, 0, 10},
+                                {0, 0, 1},
+                                std::nullopt,
+                                Vec3(0.0f)},
+                      ShapeCase{"ScaledMeshTriangle",
+                                [](engine::GameObject& o) {
+                                    o.transform().SetLocalScale(Vec3(2.0f));
+                                    o.AddComponent<engine::MeshCollider>().SetMesh(
+                                        {{{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}}, {0, 1, 2}});
+                                },
+                                {0, 0, 0},
+                                {0, 0, 1},
+                                10.0f,
+                                {0, 0, -1}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
 } // namespace physics_test
