@@ -146,7 +146,7 @@ def round_button(b, name, size, anchor, offset, color, picture, bindings=None, i
 
 
 def panel_button(b, name, text, size, offset, color, bindings):
-    return b.obj(name, [rect(b, (0.5, 0.5), size, offset), image(b, color, "Panel"),
+    return b.obj(name, [rect(b, (0.5, 0.5), size, offset), image(b, color, "Pill"),
                         b.comp("UiButton", onClick=bindings)],
                  [b.obj("Label", [stretch(b), label(b, text, 30, WHITE)])])
 
@@ -265,7 +265,7 @@ class Hud:
         b = self.b
         top = (0.5, 0)
         backing = b.obj("ScoreBacking", [rect(b, top, (470, 62), (0, 14)),
-                                         image(b, [0, 0, 0, 0.45], "Panel", False)])
+                                         image(b, [0, 0, 0, 0.45], "Pill", False)])
         red = b.obj("ScoreRed", [rect(b, top, (170, 56), (-150, 17)),
                                  label(b, "PRIS:0", 32, RED, "MiddleCenter")])
         clock = b.obj("MatchTime", [rect(b, top, (130, 56), (0, 17)),
@@ -346,14 +346,15 @@ class Hud:
 
     def speech_bubble(self):
         b = self.b
-        picture = image(b, [1, 1, 1, 0.94], "Panel", raycast=False, enabled=False)
+        picture = image(b, [1, 1, 1, 0.94], "Pill", raycast=False, enabled=False)
         states = [{"name": "Hidden", "clip": "Animations/Hud/SpeechHidden"},
                   {"name": "SpeechFriendly", "clip": "Animations/Hud/SpeechFriendly"}]
         transitions = [{"from": "SpeechFriendly", "to": "Hidden", "exitTime": 1}]
         motion = animator(b, states, transitions, "Hidden")
         words = b.obj("Words", [stretch(b, 10),
                                 label(b, "Hey! Let's be friends!", 28, [0.1, 0.12, 0.16, 1])])
-        bubble = b.obj("SpeechBubble", [rect(b, (0.5, 0.5), (340, 86), (-60, -170)), picture,
+        # Above and left of the player, clear of the kill-streak texts.
+        bubble = b.obj("SpeechBubble", [rect(b, (0.5, 0.5), (360, 80), (-190, -40)), picture,
                                         motion], [words], scale=[0, 0, 0])
         self.wiring.update(_imageFriendlySpeech=ref(picture), _friendlySpeechAnimator=ref(motion))
         return bubble
@@ -379,7 +380,7 @@ class Hud:
         self.version_text = version
         pause["children"].append(b.obj("ButtonVersion", [
             rect(b, (0.5, 1), (200, 40), (0, -60), pivot=(0.5, 1)),
-            image(b, [1, 1, 1, 0.12], "Panel"),
+            image(b, [1, 1, 1, 0.12], "Pill"),
             b.comp("UiButton", onClick=[call({"id": self.canvas_id}, "GameUIView",
                                              "OnButtonVersion")])],
             [b.obj("Label", [stretch(b), label(b, "VERSION", 20, [0.85, 0.87, 0.9, 1])])]))
@@ -411,7 +412,7 @@ class Hud:
     def zombie_tip(self):
         b = self.b
         visuals = b.obj("Visuals", [rect(b, (0.5, 0), (640, 96), (0, 150), pivot=(0.5, 0)),
-                                    image(b, [0.08, 0.2, 0.06, 0.85], "Panel", False),
+                                    image(b, [0.08, 0.2, 0.06, 0.85], "Pill", False),
                                     single_clip_animator(b, "TipShow")],
                         [b.obj("Text", [stretch(b, 12), label(
                             b, "Special characters can't eat or use weapons.\n"
@@ -632,7 +633,8 @@ def pickup_spawners(b):
 
 SURVIVAL_SETTINGS = {
     "render": {"ambient": [0.46, 0.48, 0.54],
-               "fog": {"enabled": True, "mode": "Linear", "color": [0.64, 0.7, 0.78],
+               # The fog fades into the colour the player's camera clears the sky with.
+               "fog": {"enabled": True, "mode": "Linear", "color": [0.19, 0.3, 0.47],
                        "start": 30, "end": 120}},
     "navigation": {"agentRadius": 0.4, "agentHeight": 1.8, "agentClimb": 0.45,
                    "agentSlope": 40},

@@ -97,16 +97,20 @@ def triangle(p0, p1, p2):
     return sdf
 
 
-def render(shape, size=SIZE):
+def render(shape, size=SIZE, width=None):
+    """Samples `shape` over y in [-1, 1]; x spans the same scale, so a picture `width` pixels
+    wide (default square) covers x in [-width/size, width/size]."""
+    width = width or size
     rows = []
     step = 2.0 / size
+    left = -width / size
     for py in range(size):
         row = []
-        for px in range(size):
+        for px in range(width):
             covered = 0
             for sy in range(SAMPLES):
                 for sx in range(SAMPLES):
-                    x = -1.0 + (px + (sx + 0.5) / SAMPLES) * step
+                    x = left + (px + (sx + 0.5) / SAMPLES) * step
                     y = -1.0 + (py + (sy + 0.5) / SAMPLES) * step
                     if shape(x, y) <= 0.0:
                         covered += 1
@@ -171,6 +175,16 @@ def panel():
     return box(0.0, 0.0, 0.98, 0.98, 0.3)
 
 
+# Wide pictures (name: width in pixels at a height of 64), for buttons and bubbles that would
+# blur the corners of a square picture stretched sideways.
+WIDE = {"Pill": 256}
+
+
+def pill(width, height):
+    half = width / height
+    return box(0.0, 0.0, half - 0.03, 0.97, 0.62)
+
+
 def vignette_rows(size=SIZE):
     """Blood screen: clear in the middle, red-white at the edges (tinted by the image)."""
     rows = []
@@ -233,6 +247,8 @@ def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for name, make in PICTURES.items():
         write_png(OUT / f"{name}.png", SIZE, SIZE, render(make()))
+    for name, width in WIDE.items():
+        write_png(OUT / f"{name}.png", width, 64, render(pill(width, 64), 64, width))
     write_png(OUT / "BloodVignette.png", SIZE, SIZE, vignette_rows())
     arena = IMAGES / "Arena"
     arena.mkdir(parents=True, exist_ok=True)
