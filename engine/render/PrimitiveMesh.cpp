@@ -6,13 +6,23 @@ namespace engine {
 
 namespace {
 
-constexpr int kSegments = 12;
-constexpr int kRings = 8;
+// Segments around and rings from pole to pole of the round shapes.
+struct Tessellation {
+    int segments;
+    int rings;
+};
+
+Tessellation TessellationOf(MeshDetail detail) {
+    return detail == MeshDetail::Full ? Tessellation{12, 8} : Tessellation{6, 4};
+}
 
 // Collects vertices and triangles; every triangle is turned to face along its vertices' normals,
 // so the shape code below only has to say which corners belong together.
 class MeshBuilder {
 public:
+    explicit MeshBuilder(Tessellation tessellation)
+        : segments_(tessellation.segments) {}
+
     std::uint16_t Add(Vec3 position, Vec3 normal, Vec2 uv) {
         mesh_.vertices.push_back({position, normal, uv});
         mesh_.bounds.Encapsulate(position);
@@ -55,12 +65,12 @@ public:
     };
     void Lathe(const std::vector<ProfilePoint>& profile) {
         const auto first = static_cast<std::uint16_t>(mesh_.vertices.size());
-        const int columns = kSegments + 1;
+        const int columns = segments_ + 1;
         for (std::size_t ring = 0; ring < profile.size(); ++ring) {
             const ProfilePoint& p = profile[ring];
             const float v = static_cast<float>(ring) / static_cast<float>(profile.size() - 1);
-            for (int segment = 0; segment <= kSegments; ++segment) {
-                const float u = static_cast<float>(segment) / kSegments;
+            for (int segment = 0; segment <= segments_; ++segment) {
+                const float u = static_cast<float>(segment) / segments_;
                 const float angle = u * glm::two_pi<float>();
                 const float c = std::cos(angle);
                 const float s = std::sin(angle);
@@ -69,7 +79,7 @@ public:
             }
         }
         for (std::size_t ring = 0; ring + 1 < profile.size(); ++ring) {
-            for (int segment = 0; segment < kSegments; ++segment) {
+            for (int segment = 0; segment < segments_; ++segment) {
                 const auto at = [&](std::size_t r, int s) {
                     return static_cast<std::uint16_t>(first + r * columns + s);
                 };
@@ -82,13 +92,13 @@ public:
     void Disc(float height, float radius, Vec3 normal) {
         const auto center = Add({0.0f, height, 0.0f}, normal, {0.5f, 0.5f});
         const auto first = static_cast<std::uint16_t>(mesh_.vertices.size());
-        for (int segment = 0; segment <= kSegments; ++segment) {
-            const float angle = static_cast<float>(segment) / kSegments * glm::two_pi<float>();
+        for (int segment = 0; segment <= segments_; ++segment) {
+            const float angle = static_cast<float>(segment) / segments_ * glm::two_pi<float>();
             const float c = std::cos(angle);
             const float s = std::sin(angle);
             Add({radius * c, height, radius * s}, normal, {0.5f + 0.5f * c, 0.5f + 0.5f * s});
         }
-        for (int segment = 0; segment < kSegments; ++segment) {
+        for (int segment = 0; segment < segments_; ++segment) {
             Triangle(center, static_cast<std::uint16_t>(first + segment),
                      static_cast<std::uint16_t>(first + segment + 1));
         }
@@ -97,6 +107,7 @@ public:
     MeshData Take() { return std::move(mesh_); }
 
 private:
+    int segments_;
     MeshData mesh_;
 };
 
@@ -111,7 +122,7 @@ void AddArc(std::vector<MeshBuilder::ProfilePoint>& profile, float radius, float
 }
 
 MeshData BuildBox() {
-    MeshBuilder builder;
+    MeshBuilder builder({1, 1});
     const float h = 0.5f;
     builder.Face({h, 0, 0}, {0, 0, h}, {0, h, 0}, kRight);
     builder.Face({-h, 0, 0}, {0, 0, -h}, {0, h, 0}, -kRight);
@@ -122,25 +133,25 @@ MeshData BuildBox() {
     return builder.Take();
 }
 
-MeshData BuildSphere() {
+MeshData BuildSphere(Tessellation tessellation) {
     std::vector<MeshBuilder::ProfilePoint> profile;
-    AddArc(profile, 0.5f, 0.0f, -glm::half_pi<float>(), glm::half_pi<float>(), kRings);
-    MeshBuilder builder;
+    AddArc(profile, 0.5f, 0.0f, -glm::half_pi<float>(), glm::half_pi<float>(), tessellation.rings);
+    MeshBuilder builder(tessellation);
     builder.Lathe(profile);
     return builder.Take();
 }
 
-MeshData BuildCapsule() {
+MeshData BuildCapsule(Tessellation tessellation) {
     std::vector<MeshBuilder::ProfilePoint> profile;
-    AddArc(profile, 0.5f, -0.5f, -glm::half_pi<float>(), 0.0f, kRings / 2);
-    AddArc(profile, 0.5f, 0.5f, 0.0f, glm::half_pi<float>(), kRings / 2);
-    MeshBuilder builder;
+    AddArc(profile, 0.5f, -0.5f, -glm::half_pi<float>(), 0.0f, tessellation.rings / 2);
+    AddArc(profile, 0.5f, 0.5f, 0.0f, glm::half_pi<float>(), tessellation.rings / 2);
+    MeshBuilder builder(tessellation);
     builder.Lathe(profile);
     return builder.Take();
 }
 
-MeshData BuildCylinder() {
-    MeshBuilder builder;
+MeshData BuildCylinder(Tessellation tessellation) {
+    MeshBuilder builder(tessellation);
     builder.Lathe({{0.5f, -1.0f, {1.0f, 0.0f}}, {0.5f, 1.0f, {1.0f, 0.0f}}});
     builder.Disc(1.0f, 0.5f, kUp);
     builder.Disc(-1.0f, 0.5f, -kUp);
@@ -148,29 +159,30 @@ MeshData BuildCylinder() {
 }
 
 MeshData BuildPlane() {
-    MeshBuilder builder;
+    MeshBuilder builder({1, 1});
     builder.Face({0, 0, 0}, {5, 0, 0}, {0, 0, 5}, kUp);
     return builder.Take();
 }
 
 MeshData BuildQuad() {
-    MeshBuilder builder;
+    MeshBuilder builder({1, 1});
     builder.Face({0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0}, -kForward);
     return builder.Take();
 }
 
 } // namespace
 
-MeshData BuildPrimitive(PrimitiveShape shape) {
+MeshData BuildPrimitive(PrimitiveShape shape, MeshDetail detail) {
+    const Tessellation tessellation = TessellationOf(detail);
     switch (shape) {
     case PrimitiveShape::Box:
         return BuildBox();
     case PrimitiveShape::Sphere:
-        return BuildSphere();
+        return BuildSphere(tessellation);
     case PrimitiveShape::Capsule:
-        return BuildCapsule();
+        return BuildCapsule(tessellation);
     case PrimitiveShape::Cylinder:
-        return BuildCylinder();
+        return BuildCylinder(tessellation);
     case PrimitiveShape::Plane:
         return BuildPlane();
     case PrimitiveShape::Quad:

@@ -35,7 +35,10 @@ struct MeshData {
     Bounds bounds;
 };
 
-MeshData BuildPrimitive(PrimitiveShape shape);
+// Round shapes come in two tessellations; the low one serves shapes small on screen.
+enum class MeshDetail { Full, Low };
+
+MeshData BuildPrimitive(PrimitiveShape shape, MeshDetail detail = MeshDetail::Full);
 // The bounds of a shape without building it.
 Bounds PrimitiveBounds(PrimitiveShape shape);
 

@@ -12,7 +12,7 @@ namespace engine::gl {
 
 // What every scene draw of one frame shares: where the camera is and what the scene looks like.
 struct FrameView {
-    FrameView(const Camera& camera, float aspect, const RenderSettings& settings);
+    FrameView(const Camera& camera, glm::ivec2 viewport, const RenderSettings& settings);
 
     Mat4 viewProjection;
     Frustum frustum;
@@ -21,9 +21,13 @@ struct FrameView {
     Vec3 cameraUp;
     Vec3 cameraForward;
     const RenderSettings& settings;
+    // Pixels a metre covers on screen one metre in front of the camera.
+    float pixelsPerMetre;
 
     // (on, start, end) as the shaders read fog.
     Vec3 FogUniform() const;
+    // About how many pixels across the box appears.
+    float ScreenSize(const Bounds& bounds) const;
 };
 
 } // namespace engine::gl

@@ -28,8 +28,7 @@ void GlRenderer::Render(glm::ivec2 drawable) {
 
     stats_ = {};
     if (camera != nullptr) {
-        const float aspect = static_cast<float>(drawable.x) / static_cast<float>(drawable.y);
-        scene_.Draw(*system, *camera, aspect);
+        scene_.Draw(*system, *camera, drawable);
         stats_.sceneDraws = scene_.DrawCount();
     }
     if (const auto* ui = engine_.FindSubsystem<UiSystem>()) {

@@ -21,9 +21,9 @@ namespace {
 // Renderers without a material draw as plain white, lit and opaque.
 const Material kDefaultMaterial{};
 
-std::size_t ShapeIndex(PrimitiveShape shape) {
-    return static_cast<std::size_t>(shape);
-}
+// Round shapes smaller than this on screen use their low tessellation: their facets cannot be
+// told apart, and software GL spends most of a frame on vertices.
+constexpr float kLowDetailBelowPixels = 48.0f;
 
 void InstanceAttribute(GLuint index, GLint size, GLsizei stride, std::size_t offset) {
     glEnableVertexAttribArray(index);
@@ -33,6 +33,16 @@ void InstanceAttribute(GLuint index, GLint size, GLsizei stride, std::size_t off
 }
 
 } // namespace
+
+// Opaque draws that can share one instanced call: same material, shape and detail.
+std::tuple<const Material*, PrimitiveShape, MeshDetail>
+SceneRenderer::BatchKey(const DrawItem& item) {
+    return {item.material, item.mesh->Shape(), item.detail};
+}
+
+bool SceneRenderer::SameBatch(const DrawItem& a, const DrawItem& b) {
+    return BatchKey(a) == BatchKey(b);
+}
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures)
@@ -49,13 +59,16 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
                  surface_.Uniform("uAmbient"),
                  surface_.Uniform("uFog"),
                  surface_.Uniform("uFogColor")};
-    for (std::size_t i = 0; i < meshes_.size(); ++i) {
-        meshes_[i] = std::make_unique<GpuMesh>(BuildPrimitive(static_cast<PrimitiveShape>(i)));
+    for (std::size_t shape = 0; shape < meshes_.size(); ++shape) {
+        for (std::size_t detail = 0; detail < meshes_[shape].size(); ++detail) {
+            meshes_[shape][detail] = std::make_unique<GpuMesh>(BuildPrimitive(
+                static_cast<PrimitiveShape>(shape), static_cast<MeshDetail>(detail)));
+        }
     }
 }
 
-void SceneRenderer::Draw(const RenderSystem& system, const Camera& camera, float aspect) {
-    const FrameView view(camera, aspect, system.Settings());
+void SceneRenderer::Draw(const RenderSystem& system, const Camera& camera, glm::ivec2 viewport) {
+    const FrameView view(camera, viewport, system.Settings());
     Collect(system, view);
     drawCount_ = 0;
 
@@ -72,12 +85,11 @@ void SceneRenderer::Draw(const RenderSystem& system, const Camera& camera, float
     for (std::size_t first = 0; first < opaque_.size();) {
         const DrawItem& head = opaque_[first];
         std::size_t end = first + 1;
-        while (end < opaque_.size() && opaque_[end].material == head.material &&
-               opaque_[end].mesh->Shape() == head.mesh->Shape()) {
+        while (end < opaque_.size() && SameBatch(opaque_[end], head)) {
             ++end;
         }
         UseMaterial(head.material);
-        DrawMeshes(head.mesh->Shape(), first, static_cast<int>(end - first));
+        DrawMeshes(head, first, static_cast<int>(end - first));
         first = end;
     }
 
@@ -91,7 +103,7 @@ void SceneRenderer::Draw(const RenderSystem& system, const Camera& camera, float
         surface_.Use();
         glEnable(GL_CULL_FACE);
         UseMaterial(draw.material);
-        DrawMeshes(draw.mesh->Shape(), opaque_.size() + i, 1);
+        DrawMeshes(draw, opaque_.size() + i, 1);
     }
     ApplyBlend(BlendMode::Opaque, false);
     glBindVertexArray(0);
@@ -121,7 +133,12 @@ void SceneRenderer::Collect(const RenderSystem& system, const FrameView& view) {
         }
         const Material* material =
             renderer->GetMaterial() ? renderer->GetMaterial().get() : &kDefaultMaterial;
-        const DrawItem draw{renderer, nullptr, material,
+        const MeshDetail detail =
+            view.ScreenSize(bounds) < kLowDetailBelowPixels ? MeshDetail::Low : MeshDetail::Full;
+        const DrawItem draw{renderer,
+                            nullptr,
+                            material,
+                            detail,
                             glm::distance(bounds.Center(), view.cameraPosition),
                             renderer->SortingOrder()};
         (material->IsTransparent() ? transparent_ : opaque_).push_back(draw);
@@ -129,14 +146,13 @@ void SceneRenderer::Collect(const RenderSystem& system, const FrameView& view) {
     for (const ParticleEmitter* emitter : system.ParticleEmitters()) {
         const Bounds bounds = emitter->WorldBounds();
         if (view.frustum.Intersects(bounds)) {
-            transparent_.push_back({nullptr, emitter, nullptr,
+            transparent_.push_back({nullptr, emitter, nullptr, MeshDetail::Full,
                                     glm::distance(bounds.Center(), view.cameraPosition),
                                     emitter->SortingOrder()});
         }
     }
-    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
-        return std::tuple(a.material, a.mesh->Shape()) < std::tuple(b.material, b.mesh->Shape());
-    });
+    std::sort(opaque_.begin(), opaque_.end(),
+              [](const DrawItem& a, const DrawItem& b) { return BatchKey(a) < BatchKey(b); });
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const DrawItem& a, const DrawItem& b) {
                          return a.order != b.order ? a.order < b.order : a.distance > b.distance;
@@ -169,8 +185,9 @@ void SceneRenderer::UseMaterial(const Material* material) {
     ApplyBlend(material->blend, material->IsTransparent());
 }
 
-void SceneRenderer::DrawMeshes(PrimitiveShape shape, std::size_t first, int count) {
-    const GpuMesh& mesh = *meshes_[ShapeIndex(shape)];
+void SceneRenderer::DrawMeshes(const DrawItem& head, std::size_t first, int count) {
+    const GpuMesh& mesh = *meshes_[static_cast<std::size_t>(head.mesh->Shape())]
+                                  [static_cast<std::size_t>(head.detail)];
     mesh.Bind();
     // ES 3.0 has no base instance, so the instance attributes start at the group's first.
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());

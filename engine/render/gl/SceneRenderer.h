@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -27,7 +28,7 @@ class SceneRenderer {
 public:
     explicit SceneRenderer(TextureCache& textures);
 
-    void Draw(const RenderSystem& system, const Camera& camera, float aspect);
+    void Draw(const RenderSystem& system, const Camera& camera, glm::ivec2 viewport);
 
     // Draw calls of the last frame, for benchmarks.
     int DrawCount() const { return drawCount_; }
@@ -45,21 +46,25 @@ private:
         const MeshRenderer* mesh = nullptr;
         const ParticleEmitter* emitter = nullptr;
         const Material* material = nullptr;
+        MeshDetail detail = MeshDetail::Full;
         float distance = 0.0f;
         int order = 0;
     };
 
+    static std::tuple<const Material*, PrimitiveShape, MeshDetail> BatchKey(const DrawItem& item);
+    static bool SameBatch(const DrawItem& a, const DrawItem& b);
     void Collect(const RenderSystem& system, const FrameView& view);
     void BeginSurfaces(const FrameView& view, const Light* light);
     void UseMaterial(const Material* material);
     void UploadInstances();
     // Draws `count` meshes of one shape whose instances start at `first`.
-    void DrawMeshes(PrimitiveShape shape, std::size_t first, int count);
+    void DrawMeshes(const DrawItem& head, std::size_t first, int count);
 
     TextureCache& textures_;
     ShaderProgram surface_;
     SurfaceUniforms uniforms_;
-    std::array<std::unique_ptr<GpuMesh>, 6> meshes_;
+    // By shape, then detail.
+    std::array<std::array<std::unique_ptr<GpuMesh>, 2>, 6> meshes_;
     ParticleRenderer particles_;
     std::vector<DrawItem> opaque_;
     std::vector<DrawItem> transparent_;
