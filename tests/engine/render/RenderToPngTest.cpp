@@ -1,6 +1,7 @@
 // Renders a small scene through the real window shell with SDL's offscreen driver (llvmpipe,
 // no display needed) and checks known pixels of the screenshot with tolerant comparisons.
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/platform/sdl/WindowShell.h"
 #include "engine/render/RenderModule.h"
@@ -8,7 +9,9 @@
 #include "engine/ui/UiModule.h"
 #include "support/TestWorld.h"
 
+#include <SDL.h>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
@@ -119,11 +122,12 @@ protected:
     }
 
     // Renders a few frames into the PNG `Shot()`; false when no GL context can be had here.
-    bool Render() {
+    bool Render(std::function<void(engine::Engine&, int)> beforeFrame = {}) {
         engine::WindowOptions options;
         options.size = {kWidth, kHeight};
         options.frames = 3;
         options.screenshot = Shot();
+        options.beforeFrame = std::move(beforeFrame);
         const int status = engine::WindowShell().Run(*engine_, options);
         if (status == engine::WindowShell::kNoWindow) {
             std::cerr << "\n*** RENDER TEST SKIPPED: SDL's offscreen driver could not create a GL "
@@ -175,6 +179,28 @@ TEST_F(RenderToPngTest, FogChangedAtRunTimeShowsInTheNextFrame) {
     const Screenshot shot(Shot());
     ASSERT_TRUE(shot.Loaded());
     EXPECT_TRUE(Near(shot.At(160, 120), {255, 0, 255}, 8)) << "far box without fog";
+}
+
+TEST_F(RenderToPngTest, AResizedWindowDrawsAndLaysOutForItsNewSize) {
+    ASSERT_TRUE(engine_->scenes().LoadSceneNow("RenderCheck"));
+    const bool rendered = Render([](engine::Engine&, int frame) {
+        if (frame == 0) {
+            SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 480, 180);
+        }
+    });
+    if (!rendered) {
+        GTEST_SKIP() << "no GL context under the offscreen driver";
+    }
+    EXPECT_EQ(engine_->GetSubsystem<engine::Input>().ScreenSize(), engine::Vec2(480, 180));
+    EXPECT_EQ(engine_->GetSubsystem<engine::RenderSystem>().ViewportSize(), engine::Vec2(480, 180));
+    const Screenshot shot(Shot());
+    ASSERT_TRUE(shot.Loaded());
+    ASSERT_EQ(shot.Width(), 480);
+    ASSERT_EQ(shot.Height(), 180);
+    // The wider view keeps the objects either side of the centre and the label at the top left.
+    EXPECT_TRUE(shot.AnyNear(180, 80, 240, 100, {255, 0, 0}, 8)) << "red box";
+    EXPECT_TRUE(shot.AnyNear(240, 80, 300, 100, {0, 255, 0}, 8)) << "green sphere";
+    EXPECT_TRUE(shot.AnyNear(0, 0, 120, 40, {255, 255, 255}, 30)) << "label";
 }
 
 } // namespace
