@@ -22,8 +22,10 @@ dtCrowdAgentParams ToDetour(const Crowd::AgentParams& params) {
     detour.collisionQueryRange = params.radius * 12.0f;
     detour.pathOptimizationRange = params.radius * 30.0f;
     detour.separationWeight = 2.0f;
-    detour.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
-                         DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    // No per-frame visibility shortcuts (DT_CROWD_OPTIMIZE_VIS): they cost a sixth of the
+    // update, and the periodic topology pass straightens corridors well enough.
+    detour.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO |
+                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
     detour.obstacleAvoidanceType = 0;
     detour.queryFilterType = 0;
     return detour;

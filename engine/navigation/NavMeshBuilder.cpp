@@ -160,13 +160,20 @@ private:
             return Fail("no walkable surface");
         }
         solid_.reset();
-        if (!rcErodeWalkableArea(&context_, config_.walkableRadius, *compact_) ||
-            !rcBuildDistanceField(&context_, *compact_) ||
-            !rcBuildRegions(&context_, *compact_, 0, config_.minRegionArea,
-                            config_.mergeRegionArea)) {
+        if (!rcErodeWalkableArea(&context_, config_.walkableRadius, *compact_) || !BuildRegions()) {
             return Fail("the walkable surface could not be split into regions");
         }
         return true;
+    }
+
+    bool BuildRegions() {
+        if (settings_.partition == NavMeshSettings::Partition::Monotone) {
+            return rcBuildRegionsMonotone(&context_, *compact_, 0, config_.minRegionArea,
+                                          config_.mergeRegionArea);
+        }
+        return rcBuildDistanceField(&context_, *compact_) &&
+               rcBuildRegions(&context_, *compact_, 0, config_.minRegionArea,
+                              config_.mergeRegionArea);
     }
 
     bool Polygonize() {

@@ -29,11 +29,25 @@ constexpr std::array<Key, 7> kKeys{{
 bool InRange(const Key& key, float value) {
     return value <= key.high && (value > key.low || (key.zeroAllowed && value == key.low));
 }
+
+void ReadPartition(const nlohmann::json& value, NavMeshSettings& settings,
+                   std::vector<std::string>& problems) {
+    if (value == "monotone") {
+        settings.partition = NavMeshSettings::Partition::Monotone;
+    } else if (value == "watershed") {
+        settings.partition = NavMeshSettings::Partition::Watershed;
+    } else {
+        problems.push_back("navigation setting \"partition\" must be \"monotone\" or "
+                           "\"watershed\", got " +
+                           value.dump());
+    }
+}
 } // namespace
 
 float NavMeshSettings::CellSize() const {
-    // Half the radius keeps agents off walls within a few centimetres.
-    return cellSize > 0.0f ? cellSize : std::max(agentRadius * 0.5f, 0.05f);
+    // One radius per cell erodes walls by exactly the radius and keeps a 200-unit arena to a
+    // quarter of a million cells, baked in about a tenth of a second.
+    return cellSize > 0.0f ? cellSize : std::max(agentRadius, 0.05f);
 }
 
 float NavMeshSettings::CellHeight() const {
@@ -49,6 +63,10 @@ void ReadNavMeshSettings(const nlohmann::json& navigation, NavMeshSettings& sett
         return;
     }
     for (const auto& [name, value] : navigation.items()) {
+        if (name == "partition") {
+            ReadPartition(value, settings, problems);
+            continue;
+        }
         const auto key =
             std::find_if(kKeys.begin(), kKeys.end(), [&](const Key& k) { return name == k.name; });
         if (key == kKeys.end()) {

@@ -19,6 +19,10 @@ struct NavMeshSettings {
     // Sampling grid; zero picks a size from the agent radius and climb.
     float cellSize = 0.0f;
     float cellHeight = 0.0f;
+    // How walkable areas are cut into polygons: monotone is quick and gives long, thin
+    // polygons; watershed gives rounder ones at several times the cost on large levels.
+    enum class Partition { Monotone, Watershed };
+    Partition partition = Partition::Monotone;
     // Walkable patches smaller than this (square units) that no path joins to the largest one,
     // such as the tops of crates, are left out.
     float islandMinArea = 25.0f;
@@ -27,9 +31,8 @@ struct NavMeshSettings {
     float CellHeight() const;
 };
 
-// Reads the keys of one scene's "navigation" object over `settings`. Each key with a value that
-// is not a positive number (or a slope outside 0 to 90) is left as it was and named in
-// `problems`.
+// Reads the keys of one scene's "navigation" object over `settings`. Each key with a value out
+// of its range (docs/navigation.md) is left as it was and named in `problems`.
 void ReadNavMeshSettings(const nlohmann::json& navigation, NavMeshSettings& settings,
                          std::vector<std::string>& problems);
 

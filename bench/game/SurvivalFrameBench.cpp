@@ -1,0 +1,92 @@
+// One headless frame of the survival arena: the real scene, player, HUD and gun stickmen of both
+// sides fighting each other and the player. The arena is filled to the spawner's cap first (30,
+// as the game plays; 300 as a load test), then every iteration steps one frame of 1/60 s. The
+// player is kept alive and fed, and the match clock is held, so the arena stays in play.
+#include "app/Modules.h"
+#include "engine/core/Engine.h"
+#include "game/model/GameModel.h"
+#include "game/spawning/EnemySpawner.h"
+#include "support/TestWorld.h"
+
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using game::GameModel;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kSettleSeconds = 3.0f;
+
+long PeakMemoryKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return 0;
+}
+
+void KeepPlaying() {
+    GameModel::AddHealth(1.0f);
+    GameModel::SetFood(1.0f);
+    GameModel::MatchTimeLeft = 1.0e6f;
+}
+
+int Registered() {
+    return GameModel::Enemies ? static_cast<int>(GameModel::Enemies->size()) : 0;
+}
+
+class SurvivalArena {
+public:
+    explicit SurvivalArena(int cap)
+        : world(Options()) {
+        world.engine().scenes().LoadSceneNow("Survival");
+        world.Step(2, kFrame);
+        KeepPlaying();
+        auto* spawner =
+            world.engine().FindObject("EnemySpawner")->GetComponent<game::EnemySpawner>();
+        spawner->SetMaxEnemies(cap);
+        // Fill the arena at once rather than at the spawner's pace of one a second.
+        while (GameModel::SpawnedStickmenCount < cap) {
+            spawner->SpawnStickman();
+        }
+        for (float t = 0.0f; t < kSettleSeconds; t += kFrame) {
+            KeepPlaying();
+            world.Step(1, kFrame);
+        }
+    }
+
+    testing_support::TestWorld world;
+
+private:
+    static testing_support::TestWorldOptions Options() {
+        testing_support::TestWorldOptions options;
+        options.install = app::InstallModules;
+        return options;
+    }
+};
+
+void BM_SurvivalFrame(benchmark::State& state) {
+    SurvivalArena arena(static_cast<int>(state.range(0)));
+    double enemies = 0.0;
+    for (auto _ : state) {
+        KeepPlaying();
+        arena.world.Step(1, kFrame);
+        enemies += Registered();
+    }
+    state.counters["enemies"] = enemies / static_cast<double>(state.iterations());
+    state.counters["peak_MB"] = static_cast<double>(PeakMemoryKb()) / 1024.0;
+}
+
+BENCHMARK(BM_SurvivalFrame)
+    ->Arg(game::EnemySpawner::kDefaultMaxEnemies)
+    ->Arg(300)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
