@@ -28,7 +28,7 @@ constexpr std::string_view kMenuScene = "Menu";
 constexpr float kStartWeaponDelay = 0.1f;
 constexpr float kGameOverAdDelay = 0.7f;
 constexpr float kReloadDelay = 1.0f;
-constexpr float kMusicVolume = 0.5f;
+constexpr float kGlobalVolume = 0.5f;
 
 // The special character heals a tenth of full health per second once it has not been hit for a
 // while; a starving human loses a hundredth per second.
@@ -84,7 +84,7 @@ void GameController::Start() {
     LogStartUpEvents();
     engine().time().SetTimeScale(1.0f);
     if (auto* audio = engine().FindSubsystem<engine::Audio>()) {
-        audio->SetGlobalVolume(kMusicVolume);
+        audio->SetGlobalVolume(kGlobalVolume);
     }
     GameModel::Reset();
     _tickAction = &GameController::GameTick;

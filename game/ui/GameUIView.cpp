@@ -227,8 +227,11 @@ void GameUIView::UpdateFoodBar() {
         return;
     }
     _foodBar->SetValue(GameModel::Food());
-    if (GameModel::Health() <= 0.0f) {
-        _foodBar->gameObject().SetActive(false);
+    // Hidden while the player is down to nothing; a player who heals from exactly zero sees
+    // it again.
+    const bool alive = GameModel::Health() > 0.0f;
+    _foodBar->gameObject().SetActive(alive);
+    if (!alive) {
         return;
     }
     const bool empty = GameModel::Food() < kVisibleLevel;

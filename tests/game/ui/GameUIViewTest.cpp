@@ -139,6 +139,16 @@ INSTANTIATE_TEST_SUITE_P(FoodAndHealth, FoodBarTest,
                                            FoodCase{0.009f, 0.5f, true, false, true},
                                            FoodCase{0.0f, 0.0f, false, false, false}));
 
+TEST_F(HudTest, FoodBarComesBackWhenThePlayerHealsFromZero) {
+    world.StartSurvival();
+    SetHealth(0.0f);
+    world.Step();
+    ASSERT_FALSE(world.IsShown(kFoodBar));
+    GameModel::AddHealth(0.5f);
+    world.Step();
+    EXPECT_TRUE(world.IsShown(kFoodBar));
+}
+
 TEST_F(HudTest, PistolsHideTheAmmunitionBarAndOtherWeaponsShowIt) {
     struct Case {
         WeaponType weapon;
