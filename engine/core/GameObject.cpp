@@ -22,6 +22,10 @@ void GameObject::SetLayer(int layer) {
 }
 
 bool GameObject::ActiveInHierarchy() const {
+    return constructing_ ? ComputeActiveInHierarchy() : activeInHierarchy_;
+}
+
+bool GameObject::ComputeActiveInHierarchy() const {
     for (const Transform* t = &transform_; t != nullptr; t = t->Parent()) {
         if (!t->gameObject().activeSelf_) {
             return false;
@@ -59,7 +63,10 @@ void GameObject::SyncActivation() {
     if (constructing_) {
         return;
     }
-    const bool active = ActiveInHierarchy();
+    const Transform* parent = transform_.Parent();
+    activeInHierarchy_ =
+        activeSelf_ && (parent == nullptr || parent->gameObject().ActiveInHierarchy());
+    const bool active = activeInHierarchy_;
     // Index loops: a step may add components or children while we walk.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& component = *components_[i];

@@ -75,6 +75,7 @@ private:
     void OnParentChanged();
     // Calls OnEnable/OnDisable (and a first Awake) wherever activity changed below this object.
     void SyncActivation();
+    bool ComputeActiveInHierarchy() const;
     void AwakeComponents();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
@@ -84,6 +85,8 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    // Cached, since every frame step asks it of every component; kept by SyncActivation.
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     // Objects being built from content wait for all their fields before they wake.
     bool constructing_ = false;
