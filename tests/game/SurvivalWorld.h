@@ -4,6 +4,7 @@
 #include "support/TestWorld.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,14 @@ public:
 
 private:
     testing_support::TestWorld world_;
+};
+
+// Names the cases of a parameterised test by their `name` member.
+struct CaseName {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& test) const {
+        return test.param.name;
+    }
 };
 
 // The analytics line of an event at the game's default (hard) difficulty.

@@ -98,8 +98,11 @@ TEST(SurvivalControllerStoreTest, DifficultyIsRolledOncePerInstallation) {
 }
 
 struct SideCase {
+    const char* name;
     int team;
     game::EnemySpawner::SpawnPoints const& (game::EnemySpawner::*points)() const;
+
+    friend void PrintTo(const SideCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PlayerPlacementTest : public SurvivalControllerTest,
@@ -124,8 +127,10 @@ TEST_P(PlayerPlacementTest, PlayerStartsAtASpawnPointOfItsSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, PlayerPlacementTest,
-                         ::testing::Values(SideCase{1, &game::EnemySpawner::PositionsSWAT},
-                                           SideCase{2, &game::EnemySpawner::PositionsPrisoners}));
+                         ::testing::Values(SideCase{"Swat", 1, &game::EnemySpawner::PositionsSWAT},
+                                           SideCase{"Prisoners", 2,
+                                                    &game::EnemySpawner::PositionsPrisoners}),
+                         CaseName());
 
 TEST_F(SurvivalControllerTest, StandardPlayerGetsTheStartPistolATenthOfASecondIn) {
     world.StartSurvival();
@@ -214,10 +219,13 @@ TEST_F(SurvivalControllerTest, PausedMatchStandsStill) {
 }
 
 struct BestTimeCase {
+    const char* name;
     float best;
     float survived;
     float storedAfter;
     bool newBest;
+
+    friend void PrintTo(const BestTimeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class GameOverTest : public SurvivalControllerTest,
@@ -234,10 +242,11 @@ TEST_P(GameOverTest, StoresOnlyABetterTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BestTimes, GameOverTest,
-                         ::testing::Values(BestTimeCase{10.0f, 12.5f, 12.5f, true},
-                                           BestTimeCase{10.0f, 9.6f, 10.0f, false},
-                                           BestTimeCase{10.0f, 10.0f, 10.0f, false},
-                                           BestTimeCase{0.0f, 0.5f, 0.5f, true}));
+                         ::testing::Values(BestTimeCase{"Better", 10.0f, 12.5f, 12.5f, true},
+                                           BestTimeCase{"Worse", 10.0f, 9.6f, 10.0f, false},
+                                           BestTimeCase{"Equal", 10.0f, 10.0f, 10.0f, false},
+                                           BestTimeCase{"First", 0.0f, 0.5f, 0.5f, true}),
+                         CaseName());
 
 TEST_F(SurvivalControllerTest, GameEndsOnceThenTheArenaReloadsWithTheMatchGoingOn) {
     world.StartSurvival(1, SurvivalWorld::Enemies::Spawn);

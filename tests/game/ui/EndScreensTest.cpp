@@ -36,9 +36,12 @@ TEST_F(GameOverPanelTest, ShowsTimeBestTimeAndLevelsEachTimeItOpens) {
 }
 
 struct VictoryCase {
+    const char* name;
     int prisoners;
     int swat;
     const char* shown;
+
+    friend void PrintTo(const VictoryCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TeamVictoryTest : public ::testing::TestWithParam<VictoryCase> {
@@ -71,9 +74,10 @@ TEST_P(TeamVictoryTest, AnnouncesTheLeadingSideThenStartsAFreshMatch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, TeamVictoryTest,
-                         ::testing::Values(VictoryCase{10, 10, "Canvas/TextDraw"},
-                                           VictoryCase{11, 10, "Canvas/TextRedWins"},
-                                           VictoryCase{3, 20, "Canvas/TextBlueWins"}));
+                         ::testing::Values(VictoryCase{"Draw", 10, 10, "Canvas/TextDraw"},
+                                           VictoryCase{"Red", 11, 10, "Canvas/TextRedWins"},
+                                           VictoryCase{"Blue", 3, 20, "Canvas/TextBlueWins"}),
+                         CaseName());
 
 TEST(ZombieTipTest, StartsHiddenAndShowsOnRequest) {
     SurvivalWorld world;

@@ -111,11 +111,14 @@ TEST_F(HudTest, HumanHealthBarMovesOnlyWhenThePlayerIsHit) {
 }
 
 struct FoodCase {
+    const char* name;
     float food;
     float health;
     bool barShown;
     bool fillShown;
     bool emptyShown;
+
+    friend void PrintTo(const FoodCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class FoodBarTest : public HudTest, public ::testing::WithParamInterface<FoodCase> {};
@@ -135,9 +138,10 @@ TEST_P(FoodBarTest, ShowsAnEmptyMarkerAndDisappearsWithThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FoodAndHealth, FoodBarTest,
-                         ::testing::Values(FoodCase{0.5f, 1.0f, true, true, false},
-                                           FoodCase{0.009f, 0.5f, true, false, true},
-                                           FoodCase{0.0f, 0.0f, false, false, false}));
+                         ::testing::Values(FoodCase{"Fed", 0.5f, 1.0f, true, true, false},
+                                           FoodCase{"Empty", 0.009f, 0.5f, true, false, true},
+                                           FoodCase{"NoHealth", 0.0f, 0.0f, false, false, false}),
+                         CaseName());
 
 TEST_F(HudTest, FoodBarComesBackWhenThePlayerHealsFromZero) {
     world.StartSurvival();
@@ -218,8 +222,11 @@ TEST_F(HudTest, ScoresAndMatchClockFollowTheModel) {
 }
 
 struct SideCase {
+    const char* name;
     int team;
     std::string_view scoreLabel;
+
+    friend void PrintTo(const SideCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class MatchClockColourTest : public HudTest, public ::testing::WithParamInterface<SideCase> {};
@@ -231,9 +238,10 @@ TEST_P(MatchClockColourTest, IsThatOfThePlayersSideScore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, MatchClockColourTest,
-                         ::testing::Values(SideCase{2, "Canvas/Game/ScoreRed"},
-                                           SideCase{1, "Canvas/Game/ScoreBlue"},
-                                           SideCase{0, "Canvas/Game/ScoreBlue"}));
+                         ::testing::Values(SideCase{"Prisoners", 2, "Canvas/Game/ScoreRed"},
+                                           SideCase{"Swat", 1, "Canvas/Game/ScoreBlue"},
+                                           SideCase{"Special", 0, "Canvas/Game/ScoreBlue"}),
+                         CaseName());
 
 TEST_F(HudTest, TimeSurvivedIsShownUnderItsTitleWithOneDecimal) {
     world.StartSurvival();
