@@ -6,6 +6,7 @@
 #include "game/player/StickmanSounds.h"
 #include "game/player/StickmanWeaponsView.h"
 #include "game/player/TeamMaterialSetter.h"
+#include "game/player/TouchTurnArea.h"
 #include "game/player/WeaponFiring.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
     SetRandomWeaponAnimationTime::RegisterType(registry);
     BloodScreen::RegisterType(registry);
     TeamMaterialSetter::RegisterType(registry);
+    TouchTurnArea::RegisterType(registry);
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiButton.h"
 #include "game/model/WeaponCatalog.h"
 #include "player/PlayerWorld.h"
 
@@ -316,6 +317,22 @@ TEST_F(StickmanControllerTest, DraggingInTheLeftHalfTurnsTheBody) {
     EXPECT_NEAR(Yaw(*player), 20.0f, 0.01f);
     controller->OnEndPressLR();
     input().OnTouchMove(2, {0.40f, 0.5f});
+    world.Step();
+    EXPECT_NEAR(Yaw(*player), 20.0f, 0.01f);
+}
+
+TEST_F(StickmanControllerTest, TouchTurnAreaHandsItsPressesToThePlayer) {
+    Build({{{"name", "TurnArea"},
+            {"components", {{{"type", "UiButton"}}, {{"type", "TouchTurnArea"}}}}}});
+    input().OnTouchDown(3, {0.20f, 0.5f});
+    world.Step();
+    auto& area = *Find("TurnArea")->GetComponent<engine::UiButton>();
+    area.Pressed().Raise(engine().registry());
+    input().OnTouchMove(3, {0.25f, 0.5f});
+    world.Step();
+    EXPECT_NEAR(Yaw(*player), 20.0f, 0.01f);
+    area.Released().Raise(engine().registry());
+    input().OnTouchMove(3, {0.45f, 0.5f});
     world.Step();
     EXPECT_NEAR(Yaw(*player), 20.0f, 0.01f);
 }
