@@ -425,15 +425,15 @@ class Hud:
 # --- The arena --------------------------------------------------------------------------------
 
 MATERIALS = {
-    "Floor": {"color": [0.78, 0.78, 0.76, 1], "texture": "Images/Arena/Concrete.png",
+    "Floor": {"color": [0.64, 0.64, 0.62, 1], "texture": "Images/Arena/Concrete.png",
               "scale": [19, 19]},
     "Wall": {"color": [0.62, 0.6, 0.58, 1]},
     "WallTop": {"color": [0.42, 0.42, 0.44, 1]},
-    "Platform": {"color": [0.85, 0.85, 0.86, 1], "texture": "Images/Arena/Metal.png",
+    "Platform": {"color": [0.58, 0.62, 0.68, 1], "texture": "Images/Arena/Metal.png",
                  "scale": [4, 3]},
-    "Ramp": {"color": [0.7, 0.72, 0.76, 1], "texture": "Images/Arena/Metal.png",
+    "Ramp": {"color": [0.5, 0.54, 0.6, 1], "texture": "Images/Arena/Metal.png",
              "scale": [2, 4]},
-    "Crate": {"color": [1, 1, 1, 1], "texture": "Images/Arena/Crate.png"},
+    "Crate": {"color": [0.7, 0.5, 0.28, 1], "texture": "Images/Arena/Crate.png"},
     "Barrier": {"color": [0.95, 0.74, 0.12, 1]},
     "BarrierStripe": {"color": [0.12, 0.12, 0.14, 1]},
     "ContainerRed": {"color": [0.7, 0.2, 0.16, 1]},

@@ -217,8 +217,8 @@ PICTURES = {
 
 
 def tile_rows(size, base, jitter, line, line_width, planks, seed):
-    """A greyscale-tinted tile: noisy base colour, darker seams at the edges (and between
-    `planks` horizontal boards), so repeated tiles read as slabs or boards."""
+    """A tile with a noisy base colour and darker seams at the edges (and between `planks`
+    horizontal boards), so repeated tiles read as slabs or boards."""
     noise = random.Random(seed)
     rows = []
     for py in range(size):
@@ -235,11 +235,13 @@ def tile_rows(size, base, jitter, line, line_width, planks, seed):
     return rows
 
 
+# Light grey tiles: the materials give the hue, the tiles only the detail, so a surface keeps
+# its colour wherever its texture is not drawn.
 TILES = {
-    "Concrete": dict(base=(150, 150, 146), jitter=0.07, line=(108, 108, 106), line_width=1,
+    "Concrete": dict(base=(236, 236, 236), jitter=0.06, line=(170, 170, 170), line_width=1,
                      planks=1),
-    "Crate": dict(base=(168, 122, 70), jitter=0.05, line=(96, 64, 34), line_width=3, planks=4),
-    "Metal": dict(base=(120, 128, 136), jitter=0.03, line=(84, 90, 96), line_width=2, planks=1),
+    "Crate": dict(base=(240, 240, 240), jitter=0.05, line=(130, 130, 130), line_width=3, planks=4),
+    "Metal": dict(base=(236, 236, 236), jitter=0.03, line=(176, 176, 176), line_width=2, planks=1),
 }
 
 
