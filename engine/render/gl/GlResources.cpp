@@ -37,8 +37,8 @@ std::string VersionLine() {
                                  : "#version 300 es\nprecision highp float;\n";
 }
 
-GLuint CompileStage(GLenum stage, std::string_view body) {
-    const std::string source = VersionLine() + std::string(body);
+GLuint CompileStage(GLenum stage, std::string_view defines, std::string_view body) {
+    const std::string source = VersionLine() + std::string(defines) + std::string(body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -56,10 +56,11 @@ GLuint CompileStage(GLenum stage, std::string_view body) {
 
 } // namespace
 
-ShaderProgram::ShaderProgram(std::string_view vertexBody, std::string_view fragmentBody)
+ShaderProgram::ShaderProgram(std::string_view vertexBody, std::string_view fragmentBody,
+                             std::string_view defines)
     : program_(glCreateProgram()) {
-    const GLuint vertex = CompileStage(GL_VERTEX_SHADER, vertexBody);
-    const GLuint fragment = CompileStage(GL_FRAGMENT_SHADER, fragmentBody);
+    const GLuint vertex = CompileStage(GL_VERTEX_SHADER, defines, vertexBody);
+    const GLuint fragment = CompileStage(GL_FRAGMENT_SHADER, defines, fragmentBody);
     glAttachShader(program_.get(), vertex);
     glAttachShader(program_.get(), fragment);
     glLinkProgram(program_.get());
@@ -84,9 +85,13 @@ Texture::Texture(int width, int height, std::span<const std::uint8_t> rgba, bool
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const bool plain = width == 1 && height == 1;
+    if (!plain) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    plain ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, plain ? GL_NEAREST : GL_LINEAR);
     const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

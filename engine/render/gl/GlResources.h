@@ -52,7 +52,9 @@ VertexArray MakeVertexArray();
 class ShaderProgram {
 public:
     // Throws std::runtime_error with the compiler's log when a stage does not compile or link.
-    ShaderProgram(std::string_view vertexBody, std::string_view fragmentBody);
+    // `defines` ("#define TEXTURED\n") go right after the version line of both stages.
+    ShaderProgram(std::string_view vertexBody, std::string_view fragmentBody,
+                  std::string_view defines = {});
 
     void Use() const { glUseProgram(program_.get()); }
     GLint Uniform(const char* name) const { return glGetUniformLocation(program_.get(), name); }
@@ -61,7 +63,8 @@ private:
     ProgramName program_;
 };
 
-// An RGBA8 texture with linear filtering.
+// An RGBA8 texture: linear filtering with mipmaps, except for single-pixel textures (plain
+// colours), which sample as cheaply as a texture can.
 class Texture {
 public:
     Texture(int width, int height, std::span<const std::uint8_t> rgba, bool repeat);

@@ -46,19 +46,8 @@ bool SceneRenderer::SameBatch(const DrawItem& a, const DrawItem& b) {
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures)
-    , surface_(shaders::kSurfaceVertex, shaders::kSurfaceFragment)
     , particles_(textures)
     , instanceBuffer_(MakeBuffer()) {
-    uniforms_ = {surface_.Uniform("uViewProjection"),
-                 surface_.Uniform("uUvTransform"),
-                 surface_.Uniform("uCameraPosition"),
-                 surface_.Uniform("uColor"),
-                 surface_.Uniform("uLit"),
-                 surface_.Uniform("uLightDirection"),
-                 surface_.Uniform("uLightColor"),
-                 surface_.Uniform("uAmbient"),
-                 surface_.Uniform("uFog"),
-                 surface_.Uniform("uFogColor")};
     for (std::size_t shape = 0; shape < meshes_.size(); ++shape) {
         for (std::size_t detail = 0; detail < meshes_[shape].size(); ++detail) {
             meshes_[shape][detail] = std::make_unique<GpuMesh>(BuildPrimitive(
@@ -76,12 +65,13 @@ void SceneRenderer::Draw(const RenderSystem& system, const Camera& camera, glm::
     glEnable(GL_CULL_FACE);
     // The view flips Z, which mirrors the winding of everything on screen.
     glFrontFace(GL_CW);
-    BeginSurfaces(view, system.MainLight());
+    plain_.SetFrame(view, system.MainLight());
+    textured_.SetFrame(view, system.MainLight());
     particles_.Begin(view);
+    inUse_ = nullptr;
 
     UploadInstances();
     ApplyBlend(BlendMode::Opaque, false);
-    surface_.Use();
     for (std::size_t first = 0; first < opaque_.size();) {
         const DrawItem& head = opaque_[first];
         std::size_t end = first + 1;
@@ -97,10 +87,10 @@ void SceneRenderer::Draw(const RenderSystem& system, const Camera& camera, glm::
         const DrawItem& draw = transparent_[i];
         if (draw.emitter != nullptr) {
             particles_.Draw(*draw.emitter, view);
+            inUse_ = nullptr;
             ++drawCount_;
             continue;
         }
-        surface_.Use();
         glEnable(GL_CULL_FACE);
         UseMaterial(draw.material);
         DrawMeshes(draw, opaque_.size() + i, 1);
@@ -159,28 +149,15 @@ void SceneRenderer::Collect(const RenderSystem& system, const FrameView& view) {
                      });
 }
 
-void SceneRenderer::BeginSurfaces(const FrameView& view, const Light* light) {
-    surface_.Use();
-    glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniform3fv(uniforms_.cameraPosition, 1, glm::value_ptr(view.cameraPosition));
-    const Vec3 direction = light != nullptr ? light->Direction() : -kUp;
-    const Vec3 color = light != nullptr ? light->Color() * light->Intensity() : Vec3(0.0f);
-    glUniform3fv(uniforms_.lightDirection, 1, glm::value_ptr(direction));
-    glUniform3fv(uniforms_.lightColor, 1, glm::value_ptr(color));
-    glUniform3fv(uniforms_.ambient, 1, glm::value_ptr(view.settings.ambient));
-    glUniform3fv(uniforms_.fog, 1, glm::value_ptr(view.FogUniform()));
-    glUniform3fv(uniforms_.fogColor, 1, glm::value_ptr(view.settings.fog.color));
-}
-
 void SceneRenderer::UseMaterial(const Material* material) {
-    glUniform4fv(uniforms_.color, 1, glm::value_ptr(material->color));
-    glUniform1f(uniforms_.lit, material->lit ? 1.0f : 0.0f);
-    const Vec4 uvTransform{material->mainTextureScale, material->mainTextureOffset};
-    glUniform4fv(uniforms_.uvTransform, 1, glm::value_ptr(uvTransform));
+    const SurfaceProgram* program = material->mainTexture.IsSet() ? &textured_ : &plain_;
+    if (program != inUse_) {
+        program->Use();
+        inUse_ = program;
+    }
+    program->SetMaterial(*material);
     if (material->mainTexture.IsSet()) {
         textures_.Get(material->mainTexture.path, true).Bind();
-    } else {
-        textures_.White().Bind();
     }
     ApplyBlend(material->blend, material->IsTransparent());
 }

@@ -3,6 +3,7 @@
 #include "engine/render/gl/FrameView.h"
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/ParticleRenderer.h"
+#include "engine/render/gl/SurfaceProgram.h"
 
 #include <array>
 #include <memory>
@@ -34,10 +35,6 @@ public:
     int DrawCount() const { return drawCount_; }
 
 private:
-    struct SurfaceUniforms {
-        GLint viewProjection, uvTransform, cameraPosition, color, lit, lightDirection, lightColor,
-            ambient, fog, fogColor;
-    };
     struct Instance {
         Mat4 model;
         glm::mat3 normal;
@@ -54,15 +51,15 @@ private:
     static std::tuple<const Material*, PrimitiveShape, MeshDetail> BatchKey(const DrawItem& item);
     static bool SameBatch(const DrawItem& a, const DrawItem& b);
     void Collect(const RenderSystem& system, const FrameView& view);
-    void BeginSurfaces(const FrameView& view, const Light* light);
     void UseMaterial(const Material* material);
     void UploadInstances();
     // Draws `count` meshes of one shape whose instances start at `first`.
     void DrawMeshes(const DrawItem& head, std::size_t first, int count);
 
     TextureCache& textures_;
-    ShaderProgram surface_;
-    SurfaceUniforms uniforms_;
+    SurfaceProgram plain_{false};
+    SurfaceProgram textured_{true};
+    const SurfaceProgram* inUse_ = nullptr;
     // By shape, then detail.
     std::array<std::array<std::unique_ptr<GpuMesh>, 2>, 6> meshes_;
     ParticleRenderer particles_;

@@ -22,12 +22,20 @@ layout(location = 9) in vec3 aNormal2;
 uniform mat4 uViewProjection;
 uniform vec4 uUvTransform;
 uniform vec3 uCameraPosition;
-out vec3 vNormal;
+uniform float uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec3 vLighting;
 out vec2 vUv;
 out vec3 vFromCamera;
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
-    vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
+    // One directional light is exact per vertex on flat faces and smooth enough on round ones;
+    // software GL spends most of its time per pixel.
+    vec3 normal = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);
+    float diffuse = max(dot(normal, -uLightDirection), 0.0);
+    vLighting = mix(vec3(1.0), uAmbient + uLightColor * diffuse, uLit);
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     // Distances do not interpolate across a large floor; offsets do.
     vFromCamera = world.xyz - uCameraPosition;
@@ -36,25 +44,23 @@ void main() {
 )";
 
 inline constexpr const char* kSurfaceFragment = R"(
-in vec3 vNormal;
+in vec3 vLighting;
 in vec2 vUv;
 in vec3 vFromCamera;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
-uniform float uLit;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 uniform vec3 uFog;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
     vec4 base = uColor * texture(uTexture, vUv);
-    float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-    vec3 lighting = mix(vec3(1.0), uAmbient + uLightColor * diffuse, uLit);
+#else
+    vec4 base = uColor;
+#endif
     float distance = length(vFromCamera);
     float fog = uFog.x * clamp((distance - uFog.y) / max(uFog.z - uFog.y, 0.0001), 0.0, 1.0);
-    fragColor = vec4(mix(base.rgb * lighting, uFogColor, fog), base.a);
+    fragColor = vec4(mix(base.rgb * vLighting, uFogColor, fog), base.a);
 }
 )";
 

@@ -16,6 +16,7 @@
 #include <iostream>
 #include <memory>
 #include <stb_image.h>
+#include <stb_image_write.h>
 #include <string>
 
 namespace {
@@ -26,8 +27,8 @@ constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
 // Camera at eye height 1, ten metres behind the origin, looking along +Z: a red box left of
-// centre, a green sphere right of it, a lit floor, a magenta box far beyond the fog's end and a
-// two-line label in the top-left corner.
+// centre, a green sphere right of it, a yellow textured box above them, a lit floor, a magenta
+// box far beyond the fog's end and a two-line label in the top-left corner.
 constexpr const char* kScene = R"({
   "settings": {"render": {"ambient": [0.3, 0.3, 0.3],
                           "fog": {"mode": "Linear", "start": 20, "end": 50, "color": [0.6, 0.6, 0.6]}}},
@@ -43,6 +44,9 @@ constexpr const char* kScene = R"({
     {"name": "GreenBall", "position": [2, 1, 0],
      "components": [{"type": "MeshRenderer", "mesh": "Sphere",
                      "material": {"color": [0, 1, 0], "lit": false}}]},
+    {"name": "TexturedBox", "position": [0, 3, 0],
+     "components": [{"type": "MeshRenderer", "mesh": "Box",
+                     "material": {"texture": "Textures/Yellow.png", "lit": false}}]},
     {"name": "FarBox", "position": [0, 1, 60], "scale": 10,
      "components": [{"type": "MeshRenderer", "mesh": "Box",
                      "material": {"color": [1, 0, 1], "lit": false}}]},
@@ -96,6 +100,13 @@ private:
     int height_ = 0;
 };
 
+void WriteYellowImage(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    const unsigned char pixels[] = {255, 255, 0, 255, 255, 255, 0, 255,
+                                    255, 255, 0, 255, 255, 255, 0, 255};
+    stbi_write_png(file.c_str(), 2, 2, 4, pixels, 8);
+}
+
 ::testing::AssertionResult Near(Rgb actual, Rgb expected, int tolerance) {
     if (Screenshot::Near(actual, expected, tolerance)) {
         return ::testing::AssertionSuccess();
@@ -112,6 +123,7 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         assets_.Write("Scenes/RenderCheck.json", kScene);
         assets_.Write("Materials/Test/Red.json", R"({"color": [1, 0, 0], "lit": false})");
+        WriteYellowImage(assets_.Path() / "Textures/Yellow.png");
         engine::EngineConfig config;
         config.assetsDir = assets_.Path();
         config.headless = false;
@@ -158,6 +170,7 @@ TEST_F(RenderToPngTest, ShowsPrimitivesFogFloorAndLabelWhereTheCameraSeesThem) {
     // +X is to the right on screen.
     EXPECT_TRUE(Near(shot.At(118, 120), {255, 0, 0}, 8)) << "red box, left of centre";
     EXPECT_TRUE(Near(shot.At(202, 120), {0, 255, 0}, 8)) << "green sphere, right of centre";
+    EXPECT_TRUE(Near(shot.At(160, 78), {255, 255, 0}, 8)) << "textured box, above them";
     // Sixty metres away, beyond the fog's end: only the fog's colour is left of it.
     EXPECT_TRUE(Near(shot.At(160, 120), {153, 153, 153}, 8)) << "magenta box lost in fog";
     // The floor faces up: ambient 0.3 plus a light of 0.7 straight from above, no fog yet.
