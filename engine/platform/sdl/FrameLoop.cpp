@@ -57,11 +57,15 @@ void FrameLoop::Run(const WindowOptions& options) {
             options.beforeFrame(engine_, frames);
         }
         engine_.Step(std::min(static_cast<float>(dt), WindowShell::kMaxFrameTime));
-        renderer_.Render(window_.DrawableSize());
-        imgui_.Draw();
+        Draw();
         window_.Swap();
         ++frames;
     }
+}
+
+void FrameLoop::Draw() {
+    renderer_.Render(window_.DrawableSize());
+    imgui_.Draw();
 }
 
 bool FrameLoop::PumpEvents() {

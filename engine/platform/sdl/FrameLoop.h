@@ -21,6 +21,8 @@ public:
               gl::GlRenderer& renderer);
 
     void Run(const WindowOptions& options);
+    // Draws the engine's current state and the tools into the back buffer.
+    void Draw();
 
 private:
     // False once the window was closed.

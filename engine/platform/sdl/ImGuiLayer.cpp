@@ -27,6 +27,7 @@ void ImGuiLayer::ProcessEvent(const SDL_Event& event) {
 }
 
 void ImGuiLayer::NewFrame() {
+    frameReady_ = false;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -40,7 +41,6 @@ void ImGuiLayer::EndFrame() {
 void ImGuiLayer::Draw() {
     if (frameReady_) {
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-        frameReady_ = false;
     }
 }
 

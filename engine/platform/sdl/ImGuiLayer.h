@@ -17,7 +17,7 @@ public:
     void NewFrame();
     // Finishes the frame begun by NewFrame; Draw() then shows it.
     void EndFrame();
-    // Draws the last finished frame, once.
+    // Draws the last finished frame (again, if asked twice).
     void Draw();
 
 private:

@@ -63,7 +63,7 @@ int WindowShell::Run(Engine& engine, const WindowOptions& options) {
         return 0;
     }
     // What was shown last is gone once swapped: draw the final state again to capture it.
-    renderer.Render(window->DrawableSize());
+    loop.Draw();
     if (!gl::WriteScreenshot(options.screenshot, window->DrawableSize())) {
         std::cerr << "riotyard: cannot write the screenshot " << options.screenshot << "\n";
         return kScreenshotFailed;

@@ -6,6 +6,7 @@
 #include "engine/platform/sdl/WindowShell.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/UiModule.h"
 #include "support/TestWorld.h"
 
@@ -214,6 +215,25 @@ TEST_F(RenderToPngTest, AResizedWindowDrawsAndLaysOutForItsNewSize) {
     EXPECT_TRUE(shot.AnyNear(180, 80, 240, 100, {255, 0, 0}, 8)) << "red box";
     EXPECT_TRUE(shot.AnyNear(240, 80, 300, 100, {0, 255, 0}, 8)) << "green sphere";
     EXPECT_TRUE(shot.AnyNear(0, 0, 120, 40, {255, 255, 255}, 30)) << "label";
+}
+
+// A development tool that puts one button on the screen.
+class ToolButton final : public engine::Component {
+public:
+    void OnGui(engine::ImmediateGui& gui) override { gui.Button({20, 150, 120, 40}, "Spawn"); }
+};
+
+TEST_F(RenderToPngTest, DevelopmentToolsDrawOverTheFrameWithDearImGui) {
+    ASSERT_TRUE(engine_->scenes().LoadSceneNow("RenderCheck"));
+    engine_->CreateObject("Tools").AddComponent<ToolButton>();
+    if (!Render()) {
+        GTEST_SKIP() << "no GL context under the offscreen driver";
+    }
+    const Screenshot shot(Shot());
+    ASSERT_TRUE(shot.Loaded());
+    // Below the horizon the floor is plain white; the button tints it and its label is light.
+    EXPECT_FALSE(Near(shot.At(30, 160), {255, 255, 255}, 20)) << "button face";
+    EXPECT_TRUE(Near(shot.At(10, 160), {255, 255, 255}, 12)) << "floor beside the button";
 }
 
 } // namespace
