@@ -1,0 +1,106 @@
+// The window shell's frame loop under SDL's offscreen driver (no display needed).
+#include "engine/platform/sdl/WindowShell.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputModule.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/UiModule.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+namespace {
+
+class WindowShellTest : public ::testing::Test {
+protected:
+    WindowShellTest() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        engine::EngineConfig config;
+        config.headless = false;
+        engine_ = std::make_unique<engine::Engine>(std::move(config));
+        engine::InstallInput(*engine_);
+        engine::InstallUi(*engine_);
+        engine::InstallRender(*engine_);
+        engine_->scenes().CreateScene("Empty");
+        options_.size = {160, 120};
+    }
+
+    // False, loudly, when the offscreen driver cannot give a GL context here.
+    bool Run() {
+        const int status = engine::WindowShell().Run(*engine_, options_);
+        if (status == engine::WindowShell::kNoWindow) {
+            std::cerr << "\n*** WINDOW SHELL TEST SKIPPED: no GL context under SDL's offscreen "
+                         "driver on this machine. ***\n\n";
+            return false;
+        }
+        EXPECT_EQ(status, 0);
+        return true;
+    }
+
+    std::unique_ptr<engine::Engine> engine_;
+    engine::WindowOptions options_;
+};
+
+TEST_F(WindowShellTest, AStallDoesNotBecomeOneHugeStep) {
+    float stepAfterStall = 0.0f;
+    options_.frames = 4;
+    options_.beforeFrame = [&](engine::Engine& engine, int frame) {
+        if (frame == 1) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        if (frame == 3) {
+            stepAfterStall = engine.time().UnscaledDeltaTime();
+        }
+    };
+    if (!Run()) {
+        GTEST_SKIP() << "no GL context";
+    }
+    EXPECT_FLOAT_EQ(stepAfterStall, engine::WindowShell::kMaxFrameTime);
+}
+
+TEST_F(WindowShellTest, TheGameQuittingEndsTheRun) {
+    int framesRun = 0;
+    options_.frames = 1000;
+    options_.beforeFrame = [&](engine::Engine& engine, int frame) {
+        framesRun = frame + 1;
+        if (frame == 2) {
+            engine.Quit();
+        }
+    };
+    if (!Run()) {
+        GTEST_SKIP() << "no GL context";
+    }
+    EXPECT_EQ(framesRun, 3);
+}
+
+TEST_F(WindowShellTest, ASecondsLimitEndsTheRunInRealTime) {
+    options_.seconds = 0.3;
+    const auto start = std::chrono::steady_clock::now();
+    if (!Run()) {
+        GTEST_SKIP() << "no GL context";
+    }
+    const double elapsed =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(elapsed, 0.3);
+    EXPECT_LT(elapsed, 5.0);
+}
+
+TEST_F(WindowShellTest, WithoutADisplayItSaysSoInsteadOfRunningInvisibly) {
+    // SDL would fall back to its offscreen driver by itself; only a test may ask for that.
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    options_.frames = 1;
+    testing::internal::CaptureStderr();
+    const int status = engine::WindowShell().Run(*engine_, options_);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, engine::WindowShell::kNoWindow);
+    EXPECT_NE(message.find("no display"), std::string::npos) << message;
+    EXPECT_NE(message.find("--headless"), std::string::npos) << message;
+}
+
+} // namespace
