@@ -1,8 +1,9 @@
 """The stickman's clips: run, idle and shoot, for handguns and for infantry weapons.
 
-Every clip keys every bone it shows (legs, hips, spine, chest, head and the arm sets of its
-weapons), so switching clips never leaves a limb in another clip's pose. The handgun clips move
-the unarmed and pistol arms, the infantry clips the rifle and machine-gun arms.
+Every clip keys every bone it moves (legs, hips, spine, chest, head, the arm sets of its weapons
+and the empty hands), so switching clips never leaves a limb in another clip's pose. The handgun
+clips move the unarmed and pistol arms, the infantry clips the rifle and machine-gun arms; arms
+that hold a weapon move as a whole set and keep the pose of their template.
 """
 
 from __future__ import annotations
@@ -31,9 +32,13 @@ def _base_pose(arm_sets):
         arms = body.ARMS_PREFIX + pose
         rotations[arms] = [0, 0, 0]
         positions[arms] = [0, body.SHOULDER_Y, 0]
+    # Arms that hold a weapon keep the pose their template gives them (the weapon model sits in
+    # those hands); only the empty hands swing.
+    if "NoWeapon" in arm_sets:
         for side in ("Left", "Right"):
             for segment in ("UpperArm", "LowerArm"):
-                rotations[f"{pose}/{side}{segment}"] = list(body.ARM_POSES[pose][side + segment])
+                rotations[f"NoWeapon/{side}{segment}"] = list(
+                    body.ARM_POSES["NoWeapon"][side + segment])
     return rotations, positions
 
 
