@@ -240,9 +240,17 @@ class Hud:
     def game_panel(self):
         b = self.b
         self.wiring = {}
-        children = [*self.status_bars(), *self.scoreboard(), *self.kill_counters(),
-                    *self.controls(), self.experience(), self.speech_bubble()]
+        children = [self.touch_turn_area(), *self.status_bars(), *self.scoreboard(),
+                    *self.kill_counters(), *self.controls(), self.experience(),
+                    self.speech_bubble()]
         return b.obj("Game", [stretch(b)], children)
+
+    def touch_turn_area(self):
+        """An invisible press area behind every widget: a finger dragged over the open screen
+        turns the player. Its TouchTurnArea hands the press and release to the player."""
+        b = self.b
+        return b.obj("TouchTurnArea", [stretch(b), image(b, [1, 1, 1, 0]), b.comp("UiButton"),
+                                       b.comp("TouchTurnArea")])
 
     def status_bars(self):
         b = self.b

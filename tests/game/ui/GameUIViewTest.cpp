@@ -12,6 +12,7 @@
 #include "game/player/StickmanController.h"
 #include "game/ui/KillsStatsLabel.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace game_tests {
@@ -58,6 +59,25 @@ TEST_F(HudTest, HudIsTheInstanceBeforeThePlayerTakesItsButtons) {
     world.Step();
     ASSERT_TRUE(GameModel::Player);
     EXPECT_TRUE(GameModel::Player->IsShooting());
+}
+
+TEST_F(HudTest, DragOverTheOpenScreenTurnsThePlayer) {
+    world.StartSurvival();
+    ASSERT_TRUE(GameModel::Player);
+    const engine::Transform& body = GameModel::Player->transform();
+    auto& input = world.engine().GetSubsystem<engine::Input>();
+    input.OnPointerMove({0.30f, 0.45f});
+    input.OnPointerButton(true);
+    world.Step();
+    const engine::Vec3 before = body.Forward();
+    input.OnPointerMove({0.35f, 0.45f});
+    world.Step();
+    input.OnPointerButton(false);
+    world.Step();
+    const float turned =
+        glm::degrees(std::acos(glm::clamp(glm::dot(before, body.Forward()), -1.0f, 1.0f)));
+    // 400 degrees per screen width.
+    EXPECT_NEAR(turned, 20.0f, 0.5f);
 }
 
 TEST_F(HudTest, KillCountIsWrittenWithAnXAndShrinksFromFourDigits) {
