@@ -160,9 +160,9 @@ TEST_F(ContentTest, SurvivalSceneHasWhatTheMatchNeeds) {
     world.Load("Survival");
     for (const char* path :
          {"Canvas/Game/ButtonShoot", "Canvas/Game/ButtonTurn", "Canvas/Game/ButtonSpeech",
-          "Canvas/Game/ButtonPause", "Canvas/Game/Joystick", "Canvas/BloodScreen",
-          "Canvas/GamePause/ButtonResume", "Canvas/GamePause/ButtonRestart", "Canvas/ZombieTip",
-          "KillTexts", "EnemySpawner"}) {
+          "Canvas/Game/ButtonPause", "Canvas/Game/Joystick", "Canvas/Game/TouchTurnArea",
+          "Canvas/BloodScreen", "Canvas/GamePause/ButtonResume", "Canvas/GamePause/ButtonRestart",
+          "Canvas/ZombieTip", "KillTexts", "EnemySpawner"}) {
         EXPECT_NO_THROW(world.Object(path)) << path;
     }
     EXPECT_TRUE(world.Get<engine::Animator>("Canvas/Game/SpeechBubble").HasState("SpeechFriendly"));
