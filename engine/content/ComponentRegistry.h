@@ -61,12 +61,32 @@ private:
 };
 
 namespace detail {
+template <class A, class Variant>
+struct IsAlternativeOf;
+template <class A, class... Types>
+struct IsAlternativeOf<A, std::variant<Types...>>
+    : std::bool_constant<(std::is_same_v<A, Types> || ...)> {};
+template <class A>
+inline constexpr bool IsMethodArgAlternative = IsAlternativeOf<A, MethodArg>::value;
+
+// The argument as the method's parameter type: numbers convert, enumerations take their
+// number or value name, anything that does not fit gives the type's default.
 template <class A>
 A MethodArgAs(const MethodArg& arg) {
-    if (const A* exact = std::get_if<A>(&arg)) {
-        return *exact;
+    if constexpr (IsMethodArgAlternative<A>) {
+        if (const A* exact = std::get_if<A>(&arg)) {
+            return *exact;
+        }
     }
-    if constexpr (std::is_arithmetic_v<A>) {
+    if constexpr (NamedEnum<A>) {
+        if (const auto* i = std::get_if<int>(&arg)) {
+            return *i >= 0 && static_cast<std::size_t>(*i) < EnumCount<A>() ? static_cast<A>(*i)
+                                                                            : A{};
+        }
+        if (const auto* name = std::get_if<std::string>(&arg)) {
+            return ParseEnum<A>(*name).value_or(A{});
+        }
+    } else if constexpr (std::is_arithmetic_v<A>) {
         if (const auto* i = std::get_if<int>(&arg)) {
             return static_cast<A>(*i);
         }
@@ -107,12 +127,14 @@ public:
     }
 
     // A field read through a setter, for values that need checking or side effects.
-    template <ContentField F>
-    ComponentTypeBuilder& Property(std::string name, void (T::*setter)(F)) {
+    template <class F, class C>
+    requires std::is_base_of_v<C, T> && ContentField<std::remove_cvref_t<F>> ComponentTypeBuilder&
+    Property(std::string name, void (C::*setter)(F)) {
+        using Value = std::remove_cvref_t<F>;
         type_.fields[std::move(name)] = [setter](Component& component, const nlohmann::json& value,
                                                  LoadContext& context) {
-            F read{};
-            FieldCodec<F>::Read(value, read, context);
+            Value read{};
+            FieldCodec<Value>::Read(value, read, context);
             (static_cast<T&>(component).*setter)(std::move(read));
         };
         return *this;

@@ -230,11 +230,16 @@ void Engine::DestroyAllNow(Scene& scene) {
 void Engine::DestroyNow(GameObject& object) {
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
+    // Everything is marked first, so no OnDisable or OnDestroy sees a sibling as still alive.
     for (GameObject* member : subtree) {
         member->destroyed_ = true;
+        for (const auto& component : member->components_) {
+            component->destroyed_ = true;
+        }
+    }
+    for (GameObject* member : subtree) {
         for (std::size_t i = 0; i < member->components_.size(); ++i) {
             Component& component = *member->components_[i];
-            component.destroyed_ = true;
             component.SyncEnabledState();
             if (component.awoken_) {
                 component.OnDestroy();

@@ -26,6 +26,7 @@ public:
     // Loads at once. False, with a content error in the log, when the scene is missing or broken.
     bool LoadSceneNow(std::string_view name, SceneLoadMode mode = SceneLoadMode::Single);
     // A new empty scene, made active when it is the only one; tests build their worlds in it.
+    // Subsystems hear of it through Engine::OnSceneLoaded once the caller has built it.
     Scene& CreateScene(std::string name, SceneLoadMode mode = SceneLoadMode::Single);
 
     // The first loaded scene; new objects go there. Null before any scene is loaded.

@@ -183,3 +183,31 @@ TEST_F(SceneLoadingTest, PendingLoadsWaitForTheEndOfTheFrameAndReplaceTheScene) 
 }
 
 } // namespace
+
+namespace {
+
+class Radio : public engine::Component {
+public:
+    void Tune(Team team) { tuned = team; }
+    Team tuned = Team::None;
+};
+
+TEST(MethodArgumentTest, NamedEnumerationsTakeTheirNameOrNumber) {
+    testing_support::TestWorld world;
+    world.engine().registry().Register<Radio>("Radio").Method("Tune", &Radio::Tune);
+    auto& radio = world.Create("Radio").AddComponent<Radio>();
+    const engine::ComponentRegistry& registry = world.engine().registry();
+    const std::pair<engine::MethodArg, Team> cases[] = {
+        {std::string("Prisoners"), Team::Prisoners},
+        {1, Team::Swat},
+        {7, Team::None},
+        {std::string("Martians"), Team::None},
+    };
+    for (const auto& [arg, expected] : cases) {
+        radio.tuned = Team::Swat;
+        EXPECT_TRUE(registry.Call(radio, "Tune", arg));
+        EXPECT_EQ(radio.tuned, expected);
+    }
+}
+
+} // namespace
