@@ -486,10 +486,11 @@ class Arena:
                      position=position, rotation=rotation, scale=scale, layer=LAYER_LEVEL)
 
     def build(self):
-        parts = [self.floor(), *self.walls(), *self.platform(), *self.containers(),
-                 *self.crates(), *self.barriers(), *self.towers(), *self.lamps(),
-                 *self.markings()]
-        return self.b.obj("Arena", [], parts)
+        """The level geometry as root objects: stickmen see through anything that has a parent,
+        so walls and cover only hide the player when they stand on their own."""
+        return [self.floor(), *self.walls(), *self.platform(), *self.containers(),
+                *self.crates(), *self.barriers(), *self.towers(), *self.lamps(),
+                *self.markings()]
 
     def floor(self):
         size = 2 * self.HALF
@@ -665,7 +666,7 @@ def survival_scene():
     texts = b.obj("KillTexts", [b.comp("GameTextsEffects")], position=(0, 0, 0))
     sun = b.obj("Sun", [b.comp("Light", color=[1, 0.96, 0.88], intensity=1.1)],
                 rotation=(52, -35, 0))
-    objects = [controller_entry, canvas, spawner_entry, texts, sun, Arena(b).build(),
+    objects = [controller_entry, canvas, spawner_entry, texts, sun, *Arena(b).build(),
                pickup_spawners(b)]
     return {"settings": SURVIVAL_SETTINGS, "objects": objects}
 
