@@ -4,6 +4,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -12,6 +13,13 @@ namespace {
 // Keys of a component entry that are not fields.
 bool IsComponentHeaderKey(const std::string& key) {
     return key == "type" || key == "id" || key == "enabled";
+}
+
+bool IsObjectKey(const std::string& key) {
+    static constexpr std::string_view kKeys[] = {"id",       "name",     "tag",       "layer",
+                                                 "active",   "position", "rotation",  "scale",
+                                                 "template", "children", "components"};
+    return std::find(std::begin(kKeys), std::end(kKeys), key) != std::end(kKeys);
 }
 
 void ClearConstructing(GameObject& root, void (*clear)(GameObject&)) {
@@ -82,6 +90,11 @@ private:
     }
 
     void ApplyObjectHeader(GameObject& object, const nlohmann::json& spec) {
+        for (const auto& [key, value] : spec.items()) {
+            if (!IsObjectKey(key)) {
+                Error("object \"" + object.Name() + "\": unknown key \"" + key + "\"");
+            }
+        }
         try {
             if (spec.contains("name")) {
                 object.SetName(spec["name"].get<std::string>());

@@ -45,6 +45,9 @@ void Component::SyncEnabledState() {
     }
     enableNotified_ = shouldBeEnabled;
     if (shouldBeEnabled) {
+        if (!started_) {
+            engine().AwaitStart(*this);
+        }
         OnEnable();
     } else {
         OnDisable();

@@ -76,13 +76,15 @@ void Engine::Step(float unscaledDelta) {
 }
 
 void Engine::RunStarts() {
-    // Components created by a Start also start in this pass, before any Update.
-    for (std::size_t i = 0; i < tracked_.size(); ++i) {
-        Component* component = tracked_[i];
+    // Components that wake during a Start also start in this pass, before any Update.
+    for (std::size_t i = 0; i < awaitingStart_.size(); ++i) {
+        Component* component = awaitingStart_[i].Get();
         if (component != nullptr && !component->started_ && component->IsActiveAndEnabled()) {
             component->RunStart();
         }
     }
+    // The others were disabled again first; they come back when they are next enabled.
+    awaitingStart_.clear();
 }
 
 void Engine::RunUpdates() {

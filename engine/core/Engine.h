@@ -91,6 +91,8 @@ public:
 
     // Bookkeeping for GameObject and SceneManager.
     void Track(Component& component);
+    // The component became active and enabled before it ever started.
+    void AwaitStart(Component& component) { awaitingStart_.emplace_back(component); }
     void Untrack(Component& component);
     void OnSceneLoaded(Scene& scene);
     void OnSceneUnloading(Scene& scene);
@@ -122,6 +124,8 @@ private:
     // Every live component in creation order; destroyed ones leave a null until compacted.
     std::vector<Component*> tracked_;
     bool trackedHasGaps_ = false;
+    // Components that became active and enabled but have not started, in that order.
+    std::vector<Handle<Component>> awaitingStart_;
     std::vector<Handle<GameObject>> destroyedObjects_;
     std::vector<Handle<Component>> destroyedComponents_;
     bool quitRequested_ = false;

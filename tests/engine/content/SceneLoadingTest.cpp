@@ -151,13 +151,16 @@ TEST_F(SceneLoadingTest, BadFieldsAndTypesAreReportedAndSkipped) {
     assets.Write("Scenes/Odd.json", R"({"objects": [
       {"id": 1, "name": "S", "components": [
         {"type": "Spawner", "_max": "many", "_delay": 2, "_wrong": 1, "_door": {"ref": 99}},
-        {"type": "Ghost"}]}
+        {"type": "Ghost"}]},
+      {"name": "T", "transform": {"position": [1, 2, 3]}}
     ]})");
     ASSERT_TRUE(engine().scenes().LoadSceneNow("Odd"));
     auto* spawner = engine().FindObject("S")->GetComponent<Spawner>();
     EXPECT_EQ(spawner->_max, 0);
     EXPECT_FLOAT_EQ(spawner->_delay, 2.0f);
-    EXPECT_EQ(engine().ContentErrorCount(), 4);
+    EXPECT_EQ(engine().ContentErrorCount(), 5);
+    EXPECT_TRUE(world->log().Contains(
+        "Content error: Scenes/Odd.json: object \"T\": unknown key \"transform\""));
     EXPECT_TRUE(world->log().Contains(
         "Content error: Scenes/Odd.json: S: Spawner._max: expected a number"));
     EXPECT_TRUE(world->log().Contains(
