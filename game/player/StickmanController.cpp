@@ -186,7 +186,7 @@ void StickmanController::Die() {
 void StickmanController::LateUpdate() {
     KeepOnGround();
     TurnByTouch();
-    ReadFireKeys();
+    ReadKeys();
     if (_isShooting) {
         UpdateShooting();
     }
@@ -216,7 +216,7 @@ void StickmanController::TurnByTouch() {
     _lastTouchX = x;
 }
 
-void StickmanController::ReadFireKeys() {
+void StickmanController::ReadKeys() {
     const engine::Input* keys = input();
     if (keys == nullptr) {
         return;
@@ -226,6 +226,9 @@ void StickmanController::ReadFireKeys() {
     }
     if (keys->GetKeyUp(kFireKey) || keys->GetKeyUp(kAltFireKey)) {
         ShootStop();
+    }
+    if (keys->GetKeyDown(kTurnKey)) {
+        OnRotate180();
     }
 }
 

@@ -34,6 +34,8 @@ public:
     // Content names of the fire keys (SDL key names).
     static constexpr const char* kFireKey = "Left Ctrl";
     static constexpr const char* kAltFireKey = "Z";
+    // Gamepads and keyboards without the HUD's turn button turn around with this key.
+    static constexpr const char* kTurnKey = "Q";
 
     // Moves the body with collisions; found again on this object or its children at start-up.
     engine::Handle<engine::CharacterController> cc;
@@ -78,7 +80,7 @@ private:
     // The steps of the late update, in frame order.
     void KeepOnGround();
     void TurnByTouch();
-    void ReadFireKeys();
+    void ReadKeys();
     void UpdateShooting();
     void SpendAmmunition();
     void CheckHit();

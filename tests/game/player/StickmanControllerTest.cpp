@@ -307,6 +307,13 @@ TEST_F(StickmanControllerTest, TurnButtonTurnsHalfWayRound) {
     EXPECT_NEAR(player->transform().Forward().z, -1.0f, 1e-4f);
 }
 
+TEST_F(StickmanControllerTest, TheTurnKeyTurnsOncePerPress) {
+    const float before = player->transform().Forward().z;
+    input().OnKeyDown(game::StickmanController::kTurnKey);
+    world.Step(3);
+    EXPECT_NEAR(player->transform().Forward().z, -before, 1e-3f);
+}
+
 TEST_F(StickmanControllerTest, DraggingInTheLeftHalfTurnsTheBody) {
     input().OnTouchDown(1, {0.8f, 0.5f});
     input().OnTouchDown(2, {0.10f, 0.5f});
