@@ -24,6 +24,7 @@ function(ry_test name)
                                           GTest::gtest_main)
     ry_target_defaults(${name})
     gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR} DISCOVERY_TIMEOUT 60
+                         NO_PRETTY_VALUES
                          PROPERTIES ENVIRONMENT
                          "RY_ASSETS_DIR=${PROJECT_SOURCE_DIR}/assets;SDL_AUDIODRIVER=dummy")
 endfunction()
