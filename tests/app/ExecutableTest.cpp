@@ -68,6 +68,14 @@ TEST_F(ExecutableTest, ExitStatusTellsUsageAndContentErrorsApart) {
     EXPECT_EQ(missing.status, 3);
     EXPECT_NE(missing.output.find("Content error: no scene \"Nowhere\""), std::string::npos);
 
+    dir.Write("deployment.json", R"({"store": "Steam"})");
+    const RunResult deployment = RunGame(Headless("--scene Small --frames 1 --deployment " +
+                                                  (dir.Path() / "deployment.json").string()),
+                                         dir);
+    EXPECT_EQ(deployment.status, 3);
+    EXPECT_NE(deployment.output.find("deployment store must be \"GooglePlay\" or \"Amazon\""),
+              std::string::npos);
+
     dir.Write("bad-input.txt", "10 key-down Z\n20 wiggle\n");
     const RunResult script = RunGame(
         Headless("--scene Small --frames 1 --input " + (dir.Path() / "bad-input.txt").string()),
