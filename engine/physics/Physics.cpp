@@ -64,12 +64,14 @@ void Physics::SetFixedTimeStep(float seconds) {
 }
 
 void Physics::AddMover(const GameObject& object) {
-    ++movers_[&object];
+    ++movers_[&object].claims;
+    groupsStale_ = true;
 }
 
 void Physics::RemoveMover(const GameObject& object) {
-    if (auto it = movers_.find(&object); it != movers_.end() && --it->second <= 0) {
+    if (auto it = movers_.find(&object); it != movers_.end() && --it->second.claims <= 0) {
         movers_.erase(it);
+        groupsStale_ = true;
     }
 }
 
@@ -83,11 +85,41 @@ const GameObject* Physics::MoverOf(const GameObject& object) const {
 }
 
 void Physics::SyncTransforms(GameObject& object) {
-    for (Collider* collider : object.GetComponentsInChildren<Collider>()) {
-        if (collider->physics_ == this && collider->object_) {
+    const auto mover = movers_.find(&object);
+    if (mover == movers_.end()) {
+        for (Collider* collider : object.GetComponentsInChildren<Collider>()) {
+            if (collider->physics_ == this && collider->object_) {
+                SyncPose(*collider);
+            }
+        }
+        return;
+    }
+    if (groupsStale_) {
+        GroupByMover();
+    }
+    for (Collider* collider : mover->second.carried) {
+        if (collider->object_) {
             SyncPose(*collider);
         }
     }
+}
+
+void Physics::GroupByMover() {
+    for (auto& entry : movers_) {
+        entry.second.carried.clear();
+    }
+    for (Collider* collider : colliders_) {
+        collider->moverRoot_ = nullptr;
+        for (const Transform* t = &collider->transform(); t != nullptr; t = t->Parent()) {
+            if (const auto mover = movers_.find(&t->gameObject()); mover != movers_.end()) {
+                mover->second.carried.push_back(collider);
+                if (collider->moverRoot_ == nullptr) {
+                    collider->moverRoot_ = mover->first;
+                }
+            }
+        }
+    }
+    groupsStale_ = false;
 }
 
 // Colliders
@@ -101,6 +133,7 @@ void Physics::Register(Collider& collider) {
         collider.order_ = nextOrder_++;
     }
     colliders_.push_back(&collider);
+    groupsStale_ = true;
     if (collider.PhysicsRole() == Collider::Role::Controller) {
         AddMover(collider.gameObject());
     }
@@ -126,6 +159,7 @@ void Physics::Leave(Collider& collider) {
     }
     Unplace(collider);
     std::erase(colliders_, &collider);
+    groupsStale_ = true;
     collider.physics_ = nullptr;
 }
 

@@ -53,7 +53,10 @@ public:
                                        LayerMask layers = kDefaultRaycastLayers) const;
 
     // Places the colliders of `object` and its children where their transforms are now, for
-    // whatever moves objects between steps (navigation agents).
+    // whatever moves objects between steps (navigation agents). For a mover this reads the
+    // colliders it carries from a cache kept since the last step or collider change, rather
+    // than walking its hierarchy; a collider re-parented under it since then follows at the
+    // next step.
     void SyncTransforms(GameObject& object);
     // What moves its object (rigid bodies, character controllers, navigation agents) says so:
     // trigger contacts are only reported where at least one side moves.
@@ -107,6 +110,8 @@ private:
     void ReportProblem(Collider& collider);
     void PlaceAlone(Collider& collider);
     void SyncPose(Collider& collider);
+    // Finds each collider's nearest mover and files it with every mover above it.
+    void GroupByMover();
     Rigidbody* HostFor(const Collider& collider) const;
     void RebuildBody(Rigidbody& body);
     void ReplaceCollidersOf(const GameObject& object);
@@ -120,7 +125,14 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<CharacterJoint*> joints_;
-    std::unordered_map<const GameObject*, int> movers_;
+    struct Mover {
+        int claims = 0;
+        // The colliders at or below the mover's object, as last grouped.
+        std::vector<Collider*> carried;
+    };
+    std::unordered_map<const GameObject*, Mover> movers_;
+    // Colliders or movers came or went since the colliders were last grouped.
+    bool groupsStale_ = true;
     std::uint32_t nextOrder_ = 1;
     TriggerContacts contacts_;
 };

@@ -67,8 +67,9 @@ void Physics::FixedStep() {
 }
 
 void Physics::SyncColliders() {
+    // Every step, so that colliders re-parented since the last one move with their new mover.
+    GroupByMover();
     for (Collider* collider : colliders_) {
-        collider->moverRoot_ = MoverOf(collider->gameObject());
         if (collider->transform().LossyScale() != collider->shapeScale_) {
             Place(*collider);
         } else if (collider->object_) {
