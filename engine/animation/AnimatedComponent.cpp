@@ -1,9 +1,31 @@
 #include "engine/animation/AnimatedComponent.h"
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
+
+AnimatedComponent::~AnimatedComponent() {
+    // Normally OnDisable has already left the list; this covers teardown without it.
+    if (animation_ != nullptr) {
+        animation_->Dismiss(*this);
+    }
+}
+
+void AnimatedComponent::OnEnable() {
+    if (AnimationSystem* animation = engine().FindSubsystem<AnimationSystem>()) {
+        animation->Enlist(*this);
+    }
+    StartAnimating();
+}
+
+void AnimatedComponent::OnDisable() {
+    StopAnimating();
+    if (animation_ != nullptr) {
+        animation_->Dismiss(*this);
+    }
+}
 
 void AnimatedComponent::FireEvents(std::vector<ClipEvent>& events) {
     const std::vector<ClipEvent> firing = std::move(events);

@@ -86,7 +86,7 @@ void Animator::Advance(float scaledDelta) {
     FireEvents(passedEvents_);
 }
 
-void Animator::OnEnable() {
+void Animator::StartAnimating() {
     ResetLayers();
 }
 

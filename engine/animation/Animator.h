@@ -43,7 +43,9 @@ public:
     int LayerCount() const { return static_cast<int>(layers_.size()); }
 
     void Advance(float scaledDelta) override;
-    void OnEnable() override;
+
+protected:
+    void StartAnimating() override;
 
 private:
     struct LayerPlayback {

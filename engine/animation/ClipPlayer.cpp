@@ -132,13 +132,13 @@ void ClipPlayer::Advance(float scaledDelta) {
     FireEvents(passedEvents_);
 }
 
-void ClipPlayer::OnEnable() {
+void ClipPlayer::StartAnimating() {
     if (playAutomatically_) {
         PlayDefault();
     }
 }
 
-void ClipPlayer::OnDisable() {
+void ClipPlayer::StopAnimating() {
     Stop();
 }
 

@@ -84,8 +84,10 @@ public:
     void SetPlayAutomatically(bool play) { playAutomatically_ = play; }
 
     void Advance(float scaledDelta) override;
-    void OnEnable() override;
-    void OnDisable() override;
+
+protected:
+    void StartAnimating() override;
+    void StopAnimating() override;
 
 private:
     ClipState* FindState(std::string_view name) const;
