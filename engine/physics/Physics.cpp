@@ -320,7 +320,9 @@ void Physics::RebuildBody(Rigidbody& body) {
     if (rigid.isInWorld()) {
         world_->Remove(rigid);
     }
-    auto compound = std::make_unique<btCompoundShape>();
+    // A tree over the parts only pays off with several of them; without one, Bullet pairs a
+    // lone part with the other side directly instead of through two trees.
+    auto compound = std::make_unique<btCompoundShape>(body.colliders_.size() > 1);
     for (Collider* collider : body.colliders_) {
         const btTransform offset(btQuaternion::getIdentity(),
                                  bullet::ToBt(collider->Center() * collider->shapeScale_));
