@@ -9,6 +9,7 @@ namespace engine {
 void Transform::SetLocalPosition(Vec3 position) {
     if (IsFinite(position)) {
         localPosition_ = position;
+        MarkWorldStale();
     }
 }
 
@@ -16,12 +17,14 @@ void Transform::SetLocalRotation(Quat rotation) {
     const float length = glm::length(rotation);
     if (length > 1e-6f && std::isfinite(length)) {
         localRotation_ = rotation / length;
+        MarkWorldStale();
     }
 }
 
 void Transform::SetLocalScale(Vec3 scale) {
     if (IsFinite(scale)) {
         localScale_ = scale;
+        MarkWorldStale();
     }
 }
 
@@ -56,7 +59,22 @@ Mat4 Transform::LocalMatrix() const {
 }
 
 Mat4 Transform::LocalToWorld() const {
-    return parent_ == nullptr ? LocalMatrix() : parent_->LocalToWorld() * LocalMatrix();
+    if (worldStale_) {
+        localToWorld_ =
+            parent_ == nullptr ? LocalMatrix() : parent_->LocalToWorld() * LocalMatrix();
+        worldStale_ = false;
+    }
+    return localToWorld_;
+}
+
+void Transform::MarkWorldStale() {
+    if (worldStale_) {
+        return;
+    }
+    worldStale_ = true;
+    for (Transform* child : children_) {
+        child->MarkWorldStale();
+    }
 }
 
 Mat4 Transform::WorldToLocal() const {
@@ -93,6 +111,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }
+    MarkWorldStale();
     if (keepWorld) {
         SetPosition(position);
         SetRotation(rotation);
