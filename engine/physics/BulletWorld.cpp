@@ -4,6 +4,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <LinearMath/btAabbUtil2.h>
 #include <btBulletDynamicsCommon.h>
 
 namespace engine::bullet {
@@ -79,6 +80,18 @@ public:
         return true;
     }
 };
+
+// Shapes whose bounds (margins included) are apart cannot touch; this spares the pair test for
+// the parts of a body that lie away from the trigger.
+bool BoundsOverlap(const PlacedShape& a, const PlacedShape& b) {
+    btVector3 lowA;
+    btVector3 highA;
+    btVector3 lowB;
+    btVector3 highB;
+    a.shape->getAabb(a.pose, lowA, highA);
+    b.shape->getAabb(b.pose, lowB, highB);
+    return TestAabbAgainstAabb2(lowA, highA, lowB, highB);
+}
 } // namespace
 
 BulletWorld::BulletWorld()
@@ -142,6 +155,9 @@ BulletWorld::ObjectsNear(const btCollisionObject& object) const {
 }
 
 bool BulletWorld::Touching(const PlacedShape& a, const PlacedShape& b) const {
+    if (!BoundsOverlap(a, b)) {
+        return false;
+    }
     // The pairwise test Bullet's contactPairTest runs, on shapes that may be compound children.
     const btCollisionObjectWrapper first(nullptr, a.shape, a.object, a.pose, -1, -1);
     const btCollisionObjectWrapper second(nullptr, b.shape, b.object, b.pose, -1, -1);
