@@ -9,7 +9,6 @@ namespace engine {
 void Transform::SetLocalPosition(Vec3 position) {
     if (IsFinite(position)) {
         localPosition_ = position;
-        MarkWorldStale();
     }
 }
 
@@ -17,14 +16,12 @@ void Transform::SetLocalRotation(Quat rotation) {
     const float length = glm::length(rotation);
     if (length > 1e-6f && std::isfinite(length)) {
         localRotation_ = rotation / length;
-        MarkWorldStale();
     }
 }
 
 void Transform::SetLocalScale(Vec3 scale) {
     if (IsFinite(scale)) {
         localScale_ = scale;
-        MarkWorldStale();
     }
 }
 
@@ -59,22 +56,7 @@ Mat4 Transform::LocalMatrix() const {
 }
 
 Mat4 Transform::LocalToWorld() const {
-    if (worldStale_) {
-        localToWorld_ =
-            parent_ == nullptr ? LocalMatrix() : parent_->LocalToWorld() * LocalMatrix();
-        worldStale_ = false;
-    }
-    return localToWorld_;
-}
-
-void Transform::MarkWorldStale() {
-    if (worldStale_) {
-        return;
-    }
-    worldStale_ = true;
-    for (Transform* child : children_) {
-        child->MarkWorldStale();
-    }
+    return parent_ == nullptr ? LocalMatrix() : parent_->LocalToWorld() * LocalMatrix();
 }
 
 Mat4 Transform::WorldToLocal() const {
@@ -111,7 +93,6 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }
-    MarkWorldStale();
     if (keepWorld) {
         SetPosition(position);
         SetRotation(rotation);

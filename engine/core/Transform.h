@@ -67,18 +67,12 @@ public:
     std::string Path() const;
 
 private:
-    // The world matrix is cached; a change marks this transform and everything below it stale.
-    // A stale transform's descendants are always stale too, so marking stops at the first one.
-    void MarkWorldStale();
-
     GameObject& owner_;
     Vec3 localPosition_{0.0f};
     Quat localRotation_ = kIdentityRotation;
     Vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    mutable Mat4 localToWorld_{1.0f};
-    mutable bool worldStale_ = true;
 };
 
 } // namespace engine
