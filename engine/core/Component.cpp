@@ -20,10 +20,6 @@ void Component::SetEnabled(bool enabled) {
     SyncEnabledState();
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && owner_->ActiveInHierarchy();
-}
-
 void Component::Invoke(std::string_view method, float delay) {
     Engine& e = engine();
     e.scheduler().Schedule(*this, std::string(method), e.time().GameTime() + delay);

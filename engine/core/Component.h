@@ -30,6 +30,7 @@ public:
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
+    // Defined with GameObject, since every frame step asks it of every component.
     bool IsActiveAndEnabled() const;
     bool HasStarted() const { return started_; }
 

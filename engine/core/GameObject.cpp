@@ -21,10 +21,6 @@ void GameObject::SetLayer(int layer) {
     }
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    return constructing_ ? ComputeActiveInHierarchy() : activeInHierarchy_;
-}
-
 bool GameObject::ComputeActiveInHierarchy() const {
     for (const Transform* t = &transform_; t != nullptr; t = t->Parent()) {
         if (!t->gameObject().activeSelf_) {

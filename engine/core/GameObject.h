@@ -34,7 +34,9 @@ public:
     void SetLayer(int layer);
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const {
+        return constructing_ ? ComputeActiveInHierarchy() : activeInHierarchy_;
+    }
     void SetActive(bool active);
 
     Transform& transform() { return transform_; }
@@ -165,6 +167,10 @@ T* GameObject::GetComponentInParent() const {
 template <class T>
 T* Component::GetComponent() const {
     return owner_->GetComponent<T>();
+}
+
+inline bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && owner_->ActiveInHierarchy();
 }
 
 } // namespace engine
