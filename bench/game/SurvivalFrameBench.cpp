@@ -3,13 +3,13 @@
 // as the game plays; 300 as a load test), then every iteration steps one frame of 1/60 s. The
 // player is kept alive and fed, and the match clock is held, so the arena stays in play.
 #include "app/Modules.h"
+#include "bench/support/PeakMemory.h"
 #include "engine/core/Engine.h"
 #include "game/model/GameModel.h"
 #include "game/spawning/EnemySpawner.h"
 #include "support/TestWorld.h"
 
 #include <benchmark/benchmark.h>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -18,17 +18,6 @@ using game::GameModel;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kSettleSeconds = 3.0f;
-
-long PeakMemoryKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return 0;
-}
 
 void KeepPlaying() {
     GameModel::AddHealth(1.0f);
@@ -79,7 +68,7 @@ void BM_SurvivalFrame(benchmark::State& state) {
         enemies += Registered();
     }
     state.counters["enemies"] = enemies / static_cast<double>(state.iterations());
-    state.counters["peak_MB"] = static_cast<double>(PeakMemoryKb()) / 1024.0;
+    state.counters["peak_MB"] = static_cast<double>(bench_support::PeakMemoryKb()) / 1024.0;
 }
 
 BENCHMARK(BM_SurvivalFrame)

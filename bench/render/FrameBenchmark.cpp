@@ -1,5 +1,6 @@
 // Frame time of an arena with 30 stickmen of 15 primitives each and a full HUD at 1280 × 720,
 // drawn by the real renderer through SDL's offscreen driver (software GL, no display needed).
+#include "bench/support/PeakMemory.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -13,7 +14,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <epoxy/gl.h>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -83,17 +83,6 @@ std::string ArenaScene() {
     return s.str();
 }
 
-long PeakMemoryKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return 0;
-}
-
 void WriteContent(const testing_support::TempDir& assets) {
     assets.Write("Scenes/Arena.json", ArenaScene());
     const std::pair<const char*, const char*> materials[] = {
@@ -149,7 +138,7 @@ void BM_ArenaFrame(benchmark::State& state) {
     state.counters["draw_share"] = drawSeconds / totalSeconds;
     state.counters["scene_draws"] = renderer.Stats().sceneDraws;
     state.counters["ui_batches"] = renderer.Stats().uiBatches;
-    state.counters["peak_MB"] = static_cast<double>(PeakMemoryKb()) / 1024.0;
+    state.counters["peak_MB"] = static_cast<double>(bench_support::PeakMemoryKb()) / 1024.0;
 }
 
 BENCHMARK(BM_ArenaFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(5);

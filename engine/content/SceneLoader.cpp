@@ -39,31 +39,31 @@ public:
         , scene_(scene)
         , context_{engine, std::string(file), {}, {}} {}
 
-    GameObject* BuildObject(const nlohmann::json& spec, Transform* parent) {
-        if (!spec.is_object()) {
+    GameObject* BuildObject(const nlohmann::json& entry, Transform* parent) {
+        if (!entry.is_object()) {
             Error("an object entry must be a JSON object");
             return nullptr;
         }
-        GameObject* object = spec.contains("template")
-                                 ? BuildTemplateInstance(spec)
-                                 : &scene_.Create(spec.value("name", "Object"));
+        GameObject* object = entry.contains("template")
+                                 ? BuildTemplateInstance(entry)
+                                 : &scene_.Create(entry.value("name", "Object"));
         if (object == nullptr) {
             return nullptr;
         }
         object->constructing_ = true;
         object->transform().SetParent(parent, false);
-        ApplyObjectHeader(*object, spec);
-        if (const auto id = spec.find("id"); id != spec.end() && id->is_number_integer()) {
+        ApplyObjectHeader(*object, entry);
+        if (const auto id = entry.find("id"); id != entry.end() && id->is_number_integer()) {
             context_.objects[id->get<int>()] = object;
         }
-        if (const auto components = spec.find("components"); components != spec.end()) {
-            for (const auto& componentSpec : *components) {
-                AddComponent(*object, componentSpec);
+        if (const auto components = entry.find("components"); components != entry.end()) {
+            for (const auto& componentEntry : *components) {
+                AddComponent(*object, componentEntry);
             }
         }
-        if (const auto children = spec.find("children"); children != spec.end()) {
-            for (const auto& childSpec : *children) {
-                BuildObject(childSpec, &object->transform());
+        if (const auto children = entry.find("children"); children != entry.end()) {
+            for (const auto& childEntry : *children) {
+                BuildObject(childEntry, &object->transform());
             }
         }
         return object;
@@ -71,60 +71,60 @@ public:
 
     // Reads every field now that all objects and components of the file exist.
     void ReadFields() {
-        for (auto& [handle, spec] : pendingFields_) {
+        for (auto& [handle, entry] : pendingFields_) {
             if (Component* component = handle.Get()) {
-                ReadFieldsOf(*component, *spec);
+                ReadFieldsOf(*component, *entry);
             }
         }
         pendingFields_.clear();
     }
 
 private:
-    GameObject* BuildTemplateInstance(const nlohmann::json& spec) {
+    GameObject* BuildTemplateInstance(const nlohmann::json& entry) {
         const std::string path =
-            spec["template"].is_string() ? spec["template"].get<std::string>() : "";
+            entry["template"].is_string() ? entry["template"].get<std::string>() : "";
         const nlohmann::json* document = engine_.resources().Template(path);
         return document == nullptr ? nullptr
                                    : SceneLoader::BuildTemplate(engine_, scene_, *document,
                                                                 "Resources/" + path + ".json");
     }
 
-    void ApplyObjectHeader(GameObject& object, const nlohmann::json& spec) {
-        for (const auto& [key, value] : spec.items()) {
+    void ApplyObjectHeader(GameObject& object, const nlohmann::json& entry) {
+        for (const auto& [key, value] : entry.items()) {
             if (!IsObjectKey(key)) {
                 Error("object \"" + object.Name() + "\": unknown key \"" + key + "\"");
             }
         }
         try {
-            if (spec.contains("name")) {
-                object.SetName(spec["name"].get<std::string>());
+            if (entry.contains("name")) {
+                object.SetName(entry["name"].get<std::string>());
             }
-            if (spec.contains("tag")) {
-                object.SetTag(spec["tag"].get<std::string>());
+            if (entry.contains("tag")) {
+                object.SetTag(entry["tag"].get<std::string>());
             }
-            if (spec.contains("layer")) {
-                object.SetLayer(spec["layer"].get<int>());
+            if (entry.contains("layer")) {
+                object.SetLayer(entry["layer"].get<int>());
             }
-            if (spec.contains("active")) {
-                object.activeSelf_ = spec["active"].get<bool>();
+            if (entry.contains("active")) {
+                object.activeSelf_ = entry["active"].get<bool>();
             }
             Transform& transform = object.transform();
-            if (spec.contains("position")) {
+            if (entry.contains("position")) {
                 Vec3 position;
-                FieldCodec<Vec3>::Read(spec["position"], position, context_);
+                FieldCodec<Vec3>::Read(entry["position"], position, context_);
                 transform.SetLocalPosition(position);
             }
-            if (spec.contains("rotation")) {
+            if (entry.contains("rotation")) {
                 Quat rotation;
-                FieldCodec<Quat>::Read(spec["rotation"], rotation, context_);
+                FieldCodec<Quat>::Read(entry["rotation"], rotation, context_);
                 transform.SetLocalRotation(rotation);
             }
-            if (spec.contains("scale")) {
+            if (entry.contains("scale")) {
                 Vec3 scale(1.0f);
-                if (spec["scale"].is_number()) {
-                    scale = Vec3(spec["scale"].get<float>());
+                if (entry["scale"].is_number()) {
+                    scale = Vec3(entry["scale"].get<float>());
                 } else {
-                    FieldCodec<Vec3>::Read(spec["scale"], scale, context_);
+                    FieldCodec<Vec3>::Read(entry["scale"], scale, context_);
                 }
                 transform.SetLocalScale(scale);
             }
@@ -133,26 +133,26 @@ private:
         }
     }
 
-    void AddComponent(GameObject& object, const nlohmann::json& spec) {
-        const std::string typeName = spec.is_object() ? spec.value("type", "") : "";
+    void AddComponent(GameObject& object, const nlohmann::json& entry) {
+        const std::string typeName = entry.is_object() ? entry.value("type", "") : "";
         const ComponentType* type = engine_.registry().Find(typeName);
         if (type == nullptr) {
             Error("object \"" + object.Name() + "\": unknown component type \"" + typeName + "\"");
             return;
         }
         Component& component = object.AddComponent(type->create());
-        if (spec.contains("enabled") && spec["enabled"].is_boolean()) {
-            component.SetEnabled(spec["enabled"].get<bool>());
+        if (entry.contains("enabled") && entry["enabled"].is_boolean()) {
+            component.SetEnabled(entry["enabled"].get<bool>());
         }
-        if (const auto id = spec.find("id"); id != spec.end() && id->is_number_integer()) {
+        if (const auto id = entry.find("id"); id != entry.end() && id->is_number_integer()) {
             context_.components[id->get<int>()] = &component;
         }
-        pendingFields_.emplace_back(Handle<Component>(component), &spec);
+        pendingFields_.emplace_back(Handle<Component>(component), &entry);
     }
 
-    void ReadFieldsOf(Component& component, const nlohmann::json& spec) {
+    void ReadFieldsOf(Component& component, const nlohmann::json& entry) {
         const ComponentType& type = *engine_.registry().Find(component);
-        for (const auto& [key, value] : spec.items()) {
+        for (const auto& [key, value] : entry.items()) {
             if (IsComponentHeaderKey(key)) {
                 continue;
             }
@@ -186,8 +186,8 @@ void SceneLoader::BuildScene(Engine& engine, Scene& scene, const nlohmann::json&
     FileBuilder builder(engine, scene, file);
     std::vector<Handle<GameObject>> roots;
     if (const auto objects = document.find("objects"); objects != document.end()) {
-        for (const auto& spec : *objects) {
-            roots.emplace_back(builder.BuildObject(spec, nullptr));
+        for (const auto& entry : *objects) {
+            roots.emplace_back(builder.BuildObject(entry, nullptr));
         }
     }
     builder.ReadFields();

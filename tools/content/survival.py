@@ -536,10 +536,10 @@ class Arena:
         ]
 
     def containers(self):
-        specs = (("ContainerRed", (-22, 10), 0), ("ContainerBlue", (22, -10), 0),
+        placements = (("ContainerRed", (-22, 10), 0), ("ContainerBlue", (22, -10), 0),
                  ("ContainerGreen", (-25, -19), 90), ("ContainerOrange", (25, 19), 90))
         return [self.solid(name, (x, 1.3, z), (6.2, 2.6, 2.5), name, rotation=(0, yaw, 0))
-                for name, (x, z), yaw in specs]
+                for name, (x, z), yaw in placements]
 
     def crates(self):
         spots = ((-12, 0.7, 20), (-10.5, 0.7, 20.6), (-11.3, 2.1, 20.3), (12, 0.7, -20),
@@ -559,10 +559,10 @@ class Arena:
         return body
 
     def barriers(self):
-        specs = (("BarrierN1", -6, 18, 0), ("BarrierN2", 6, 18, 0), ("BarrierS1", -6, -18, 0),
+        placements = (("BarrierN1", -6, 18, 0), ("BarrierN2", 6, 18, 0), ("BarrierS1", -6, -18, 0),
                  ("BarrierS2", 6, -18, 0), ("BarrierE", 16, 0, 90), ("BarrierW", -16, 0, 90),
                  ("BarrierNE", 26, 28, 35), ("BarrierSW", -26, -28, 35))
-        return [self.barrier(*spec) for spec in specs]
+        return [self.barrier(*placement) for placement in placements]
 
     def towers(self):
         towers = []
