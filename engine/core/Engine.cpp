@@ -57,12 +57,12 @@ void Engine::Step(float unscaledDelta) {
         subsystem->StepPhysics(time_.DeltaTime());
     }
     RunStarts();
-    RunUpdates();
+    RunStep(&Component::Update);
     scheduler_.RunDue(time_.GameTime(), *registry_, log_);
     for (const auto& subsystem : subsystems_) {
         subsystem->AfterUpdate(time_.DeltaTime());
     }
-    RunLateUpdates();
+    RunStep(&Component::LateUpdate);
     for (const auto& subsystem : subsystems_) {
         subsystem->AfterLateUpdate();
     }
@@ -87,23 +87,13 @@ void Engine::RunStarts() {
     awaitingStart_.clear();
 }
 
-void Engine::RunUpdates() {
-    // Components created during Update wait for the next frame's Start.
+void Engine::RunStep(void (Component::*step)()) {
+    // Components created during the step wait for the next frame's Start.
     const std::size_t count = tracked_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = tracked_[i];
         if (component != nullptr && component->started_ && component->IsActiveAndEnabled()) {
-            component->Update();
-        }
-    }
-}
-
-void Engine::RunLateUpdates() {
-    const std::size_t count = tracked_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = tracked_[i];
-        if (component != nullptr && component->started_ && component->IsActiveAndEnabled()) {
-            component->LateUpdate();
+            (component->*step)();
         }
     }
 }

@@ -103,8 +103,8 @@ public:
 
 private:
     void RunStarts();
-    void RunUpdates();
-    void RunLateUpdates();
+    // Update or LateUpdate of every started, active and enabled component, in creation order.
+    void RunStep(void (Component::*step)());
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
     void CompactTracked();
