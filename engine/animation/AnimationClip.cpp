@@ -1,6 +1,8 @@
 #include "engine/animation/AnimationClip.h"
 
 #include "engine/content/ContentError.h"
+#include "engine/content/FieldCodec.h"
+#include "engine/content/MethodBinding.h"
 
 #include <algorithm>
 
@@ -13,7 +15,11 @@ float ReadNumber(const json& value, std::string_view what) {
     if (!value.is_number()) {
         throw ContentError(std::string(what) + " must be a number");
     }
-    return value.get<float>();
+    try {
+        return ContentFloat(value);
+    } catch (const ContentError& error) {
+        throw ContentError(std::string(what) + ": " + error.what());
+    }
 }
 
 Vec3 ReadVec3(const json& value) {
@@ -59,7 +65,7 @@ TransformCurves ReadCurves(const json& curve) {
         throw ContentError("a curve is an object with a \"path\"");
     }
     TransformCurves curves;
-    curves.path = curve.value("path", "");
+    curves.path = ContentStringAt(curve, "path", "");
     ReadKeys(curve, "position", curves.position, ReadVec3);
     ReadKeys(curve, "rotation", curves.rotation,
              [](const json& value) { return EulerDegrees(ReadVec3(value)); });
@@ -70,22 +76,14 @@ TransformCurves ReadCurves(const json& curve) {
 
 MethodArg ReadArg(const json& event) {
     const auto found = event.find("arg");
-    if (found == event.end() || found->is_null()) {
+    if (found == event.end()) {
         return {};
     }
-    if (found->is_boolean()) {
-        return found->get<bool>();
+    try {
+        return ContentMethodArg(*found);
+    } catch (const ContentError& error) {
+        throw ContentError(std::string("an event's \"arg\": ") + error.what());
     }
-    if (found->is_number_integer()) {
-        return found->get<int>();
-    }
-    if (found->is_number()) {
-        return found->get<float>();
-    }
-    if (found->is_string()) {
-        return found->get<std::string>();
-    }
-    throw ContentError("an event's \"arg\" is a bool, number or string");
 }
 
 ClipEvent ReadEvent(const json& event) {
@@ -97,7 +95,7 @@ ClipEvent ReadEvent(const json& event) {
 }
 
 WrapMode ReadWrap(const json& document) {
-    const std::string wrap = document.value("wrap", "Once");
+    const std::string wrap = ContentStringAt(document, "wrap", "Once");
     if (wrap == "Once") {
         return WrapMode::Once;
     }
@@ -119,10 +117,10 @@ AnimationClip AnimationClip::FromJson(const json& document) {
     }
     AnimationClip clip;
     clip.wrap_ = ReadWrap(document);
-    for (const json& curve : document.value("curves", json::array())) {
+    for (const json& curve : ContentListAt(document, "curves")) {
         clip.curves_.push_back(ReadCurves(curve));
     }
-    for (const json& event : document.value("events", json::array())) {
+    for (const json& event : ContentListAt(document, "events")) {
         clip.AddEvent(ReadEvent(event));
     }
     float end = clip.events_.empty() ? 0.0f : clip.events_.back().time;

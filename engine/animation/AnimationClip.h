@@ -102,7 +102,8 @@ using AnimationClipRef = std::shared_ptr<const AnimationClip>;
 template <class T>
 template <class Blend>
 T KeyTrack<T>::Sample(float time, Blend blend) const {
-    if (time <= keys_.front().time) {
+    // Written so that a NaN time holds the first key instead of searching before it.
+    if (!(time > keys_.front().time)) {
         return keys_.front().value;
     }
     if (time >= keys_.back().time) {

@@ -1,6 +1,7 @@
 #include "engine/animation/AnimatorController.h"
 
 #include "engine/content/ContentError.h"
+#include "engine/content/FieldCodec.h"
 
 #include <algorithm>
 
@@ -31,8 +32,8 @@ AnimatorController::State ReadState(const json& state,
         throw ContentError("a state is an object with a \"name\"");
     }
     AnimatorController::State read{ReadName(state, "name", "a state"), nullptr,
-                                   state.value("speed", 1.0f)};
-    const float duration = state.value("duration", 0.0f);
+                                   ContentFloatAt(state, "speed", 1.0f)};
+    const float duration = ContentFloatAt(state, "duration", 0.0f);
     if (state.contains("clip") && state.contains("duration")) {
         throw ContentError("state \"" + read.name +
                            "\" takes its clip's length; drop \"duration\"");
@@ -69,9 +70,9 @@ AnimatorController::Transition ReadTransition(const json& transition,
         read.from = StateIndex(layer, from);
     }
     read.to = StateIndex(layer, ReadName(transition, "to", "a transition"));
-    read.trigger = transition.value("trigger", "");
+    read.trigger = ContentStringAt(transition, "trigger", "");
     if (transition.contains("exitTime")) {
-        read.exitTime = transition["exitTime"].get<float>();
+        read.exitTime = ContentFloatAt(transition, "exitTime", 0.0f);
     }
     if (read.trigger.empty() && !read.exitTime) {
         throw ContentError("a transition from \"" + from +
@@ -89,8 +90,8 @@ AnimatorController::Layer ReadLayer(const json& layer,
         throw ContentError("a layer is an object with \"states\"");
     }
     AnimatorController::Layer read;
-    read.name = layer.value("name", "Base");
-    for (const json& state : layer.value("states", json::array())) {
+    read.name = ContentStringAt(layer, "name", "Base");
+    for (const json& state : ContentListAt(layer, "states")) {
         AnimatorController::State added = ReadState(state, loadClip);
         if (read.FindState(added.name)) {
             throw ContentError("layer \"" + read.name + "\" has two states named \"" + added.name +
@@ -104,7 +105,7 @@ AnimatorController::Layer ReadLayer(const json& layer,
     if (layer.contains("default")) {
         read.defaultState = StateIndex(read, ReadName(layer, "default", "a layer"));
     }
-    for (const json& transition : layer.value("transitions", json::array())) {
+    for (const json& transition : ContentListAt(layer, "transitions")) {
         read.transitions.push_back(ReadTransition(transition, read));
     }
     return read;
@@ -127,7 +128,7 @@ AnimatorController AnimatorController::FromJson(const json& document, const Clip
     }
     AnimatorController controller;
     if (document.contains("layers")) {
-        for (const json& layer : document["layers"]) {
+        for (const json& layer : ContentListAt(document, "layers")) {
             controller.layers_.push_back(ReadLayer(layer, loadClip));
         }
     } else {

@@ -15,7 +15,8 @@ bool IsLoop(const AnimationClip& clip) {
 } // namespace
 
 void Playhead::Restart(float elapsed) {
-    elapsed_ = std::max(elapsed, 0.0f);
+    // A start time computed from a zero-length or endless clip can be NaN or infinite.
+    elapsed_ = std::isfinite(elapsed) ? std::max(elapsed, 0.0f) : 0.0f;
     fresh_ = true;
 }
 
@@ -40,13 +41,15 @@ void Playhead::Advance(const AnimationClip& clip, float delta, std::vector<ClipE
         }
         return;
     }
-    const float length = clip.Length();
-    const int lastLap = static_cast<int>(std::floor(to / length));
-    const int firstLap =
-        std::max(static_cast<int>(std::floor(from / length)), lastLap - kMaxLapsPerAdvance + 1);
-    for (int lap = firstLap; lap <= lastLap; ++lap) {
+    // Lap numbers in double: a very short loop passes more laps than an int holds.
+    const double length = clip.Length();
+    const double lastLap = std::floor(to / length);
+    const double firstLap = std::max(std::floor(from / length), lastLap - (kMaxLapsPerAdvance - 1));
+    const int laps = static_cast<int>(std::min(lastLap - firstLap + 1.0, 1.0 * kMaxLapsPerAdvance));
+    for (int i = 0; i < laps; ++i) {
+        const double lapStart = (firstLap + i) * length;
         for (const ClipEvent& event : clip.Events()) {
-            if (event.time <= length && inRange(static_cast<float>(lap) * length + event.time)) {
+            if (event.time <= length && inRange(static_cast<float>(lapStart + event.time))) {
                 passed.push_back(event);
             }
         }

@@ -20,6 +20,21 @@ namespace engine {
 template <class T>
 struct FieldCodec;
 
+// A content number as a float. Throws ContentError unless it is a number within the float
+// range, so no reader converts an out-of-range value (undefined behaviour) or passes on infinity.
+float ContentFloat(const nlohmann::json& value);
+// A content number as an int, any fraction cut off. Throws ContentError unless it is a number
+// within the int range.
+int ContentInt(const nlohmann::json& value);
+
+// Optional keys of a content object, read with the same checks: the fallback when the key is
+// absent (or `object` is no object), ContentError naming the key when it has the wrong type.
+std::string ContentStringAt(const nlohmann::json& object, std::string_view key,
+                            std::string_view fallback);
+float ContentFloatAt(const nlohmann::json& object, std::string_view key, float fallback);
+// An empty list when the key is absent.
+const nlohmann::json& ContentListAt(const nlohmann::json& object, std::string_view key);
+
 namespace detail {
 const nlohmann::json& ExpectNumber(const nlohmann::json& value);
 const nlohmann::json& ExpectArray(const nlohmann::json& value, std::size_t minSize,
@@ -44,14 +59,14 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<int> {
     static void Read(const nlohmann::json& value, int& out, LoadContext&) {
-        out = static_cast<int>(detail::ExpectNumber(value).get<double>());
+        out = ContentInt(value);
     }
 };
 
 template <>
 struct FieldCodec<float> {
     static void Read(const nlohmann::json& value, float& out, LoadContext&) {
-        out = detail::ExpectNumber(value).get<float>();
+        out = ContentFloat(value);
     }
 };
 
@@ -99,7 +114,7 @@ struct FieldCodec<E> {
             out = *parsed;
             return;
         }
-        const int number = static_cast<int>(detail::ExpectNumber(value).get<double>());
+        const int number = ContentInt(value);
         if (number < 0 || static_cast<std::size_t>(number) >= EnumCount<E>()) {
             throw ContentError("value " + std::to_string(number) + " out of range");
         }

@@ -16,6 +16,10 @@ struct JsonResult {
     bool missing = false;
 };
 
+// Deeper documents are refused: no content needs more, and every pass over a document
+// (copying, comparing, building objects) recurses once per level.
+inline constexpr std::size_t kMaxJsonDepth = 64;
+
 // Reads and parses a content file, turning parse errors into path, line and column.
 JsonResult ReadJsonAsset(const AssetFiles& files, std::string_view relativePath);
 JsonResult ParseJson(std::string_view text, std::string_view pathForErrors);

@@ -10,23 +10,24 @@ void MethodBinding::Invoke(const ComponentRegistry& registry) const {
     }
 }
 
-namespace {
-MethodArg ReadArg(const nlohmann::json& value) {
+MethodArg ContentMethodArg(const nlohmann::json& value) {
+    if (value.is_null()) {
+        return {};
+    }
     if (value.is_boolean()) {
         return value.get<bool>();
     }
     if (value.is_number_integer()) {
-        return value.get<int>();
+        return ContentInt(value);
     }
     if (value.is_number()) {
-        return value.get<float>();
+        return ContentFloat(value);
     }
     if (value.is_string()) {
         return value.get<std::string>();
     }
     throw ContentError("a method argument must be a bool, a number or a string");
 }
-} // namespace
 
 void FieldCodec<MethodBinding>::Read(const nlohmann::json& value, MethodBinding& out,
                                      LoadContext& context) {
@@ -39,12 +40,12 @@ void FieldCodec<MethodBinding>::Read(const nlohmann::json& value, MethodBinding&
     if (object == nullptr) {
         throw ContentError("binding to a missing object");
     }
-    const std::string typeName = value["component"].get<std::string>();
+    const std::string typeName = ContentStringAt(value, "component", "");
     const ComponentType* type = context.engine.registry().Find(typeName);
     if (type == nullptr) {
         throw ContentError("binding to unknown component type \"" + typeName + "\"");
     }
-    out.method = value["method"].get<std::string>();
+    out.method = ContentStringAt(value, "method", "");
     if (!type->methods.contains(out.method)) {
         throw ContentError(typeName + " has no method \"" + out.method + "\"");
     }
@@ -59,7 +60,7 @@ void FieldCodec<MethodBinding>::Read(const nlohmann::json& value, MethodBinding&
     if (!out.target) {
         throw ContentError("object \"" + object->Name() + "\" has no " + typeName);
     }
-    out.arg = value.contains("arg") ? ReadArg(value["arg"]) : MethodArg{};
+    out.arg = value.contains("arg") ? ContentMethodArg(value["arg"]) : MethodArg{};
 }
 
 } // namespace engine

@@ -17,6 +17,10 @@ struct MethodBinding {
     void Invoke(const ComponentRegistry& registry) const;
 };
 
+// A method argument as content writes it: a bool, a number or a string; null is no argument.
+// Throws ContentError on anything else.
+MethodArg ContentMethodArg(const nlohmann::json& value);
+
 template <>
 struct FieldCodec<MethodBinding> {
     static void Read(const nlohmann::json& value, MethodBinding& out, LoadContext& context);

@@ -50,8 +50,7 @@ GameObject* Resources::Instantiate(std::string_view path, Vec3 position, Quat ro
     }
     Scene* scene = engine_.scenes().ActiveScene();
     GameObject* root = SceneLoader::BuildTemplate(
-        engine_, scene != nullptr ? *scene : engine_.scenes().PersistentScene(), *document,
-        FileOf(path));
+        engine_, scene != nullptr ? *scene : engine_.scenes().PersistentScene(), *document, path);
     if (root == nullptr) {
         return nullptr;
     }

@@ -31,9 +31,10 @@ public:
     GameObject* Instantiate(std::string_view path, Vec3 position, Quat rotation);
     GameObject* Instantiate(std::string_view path, Vec3 position);
 
-private:
+    // The file behind a template path: "Resources/Game/Stickman.json".
     static std::string FileOf(std::string_view path);
 
+private:
     Engine& engine_;
     std::map<std::string, nlohmann::json, std::less<>> cache_;
 };

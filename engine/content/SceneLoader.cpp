@@ -10,16 +10,16 @@
 namespace engine {
 
 namespace {
+using nlohmann::json;
+
 // Keys of a component entry that are not fields.
 bool IsComponentHeaderKey(const std::string& key) {
     return key == "type" || key == "id" || key == "enabled";
 }
 
-bool IsObjectKey(const std::string& key) {
-    static constexpr std::string_view kKeys[] = {"id",       "name",     "tag",       "layer",
-                                                 "active",   "position", "rotation",  "scale",
-                                                 "template", "children", "components"};
-    return std::find(std::begin(kKeys), std::end(kKeys), key) != std::end(kKeys);
+// Keys of an object entry that BuildObject reads itself rather than as the object's header.
+bool IsStructureKey(const std::string& key) {
+    return key == "id" || key == "template" || key == "children" || key == "components";
 }
 
 void ClearConstructing(GameObject& root, void (*clear)(GameObject&)) {
@@ -28,43 +28,88 @@ void ClearConstructing(GameObject& root, void (*clear)(GameObject&)) {
         ClearConstructing(child->gameObject(), clear);
     }
 }
+
+std::string NameOf(const json& entry) {
+    const auto name = entry.find("name");
+    return name != entry.end() && name->is_string() ? name->get<std::string>() : "Object";
+}
+
+// The list under `key` of an entry; null when there is none, ContentError when it is no list.
+const json* ListAt(const json& entry, const char* key) {
+    const auto list = entry.find(key);
+    if (list == entry.end()) {
+        return nullptr;
+    }
+    if (!list->is_array()) {
+        throw ContentError(std::string("\"") + key + "\" must be a list");
+    }
+    return &*list;
+}
 } // namespace
+
+// Where a file's objects sit: the templates being built around it, outermost first, and the
+// depth of its root object in the hierarchy being built.
+struct SceneLoader::Nesting {
+    std::vector<std::string> templates;
+    int depth = 0;
+};
 
 // Builds the objects of one file. References resolve within that file only, so a template
 // used inside a scene gets a builder of its own.
 class SceneLoader::FileBuilder {
 public:
-    FileBuilder(Engine& engine, Scene& scene, std::string_view file)
+    FileBuilder(Engine& engine, Scene& scene, std::string_view file, Nesting nesting)
         : engine_(engine)
         , scene_(scene)
-        , context_{engine, std::string(file), {}, {}} {}
+        , context_{engine, std::string(file), {}, {}}
+        , nesting_(std::move(nesting)) {}
 
-    GameObject* BuildObject(const nlohmann::json& entry, Transform* parent) {
+    // Builds every entry of a list of objects; the built roots, with nulls for failed ones.
+    std::vector<Handle<GameObject>> BuildObjects(const json& document, const char* key) {
+        std::vector<Handle<GameObject>> built;
+        try {
+            if (const json* entries = ListAt(document, key)) {
+                for (const json& entry : *entries) {
+                    built.emplace_back(BuildObject(entry, nullptr, nesting_.depth));
+                }
+            }
+        } catch (const ContentError& error) {
+            Error(error.what());
+        }
+        return built;
+    }
+
+    GameObject* BuildObject(const json& entry, Transform* parent, int depth) {
         if (!entry.is_object()) {
             Error("an object entry must be a JSON object");
             return nullptr;
         }
-        GameObject* object = entry.contains("template")
-                                 ? BuildTemplateInstance(entry)
-                                 : &scene_.Create(entry.value("name", "Object"));
+        if (depth >= kMaxObjectDepth) {
+            ReportTooDeep(entry);
+            return nullptr;
+        }
+        GameObject* object = entry.contains("template") ? BuildTemplateInstance(entry, depth)
+                                                        : &scene_.Create(NameOf(entry));
         if (object == nullptr) {
             return nullptr;
         }
         object->constructing_ = true;
         object->transform().SetParent(parent, false);
         ApplyObjectHeader(*object, entry);
-        if (const auto id = entry.find("id"); id != entry.end() && id->is_number_integer()) {
-            context_.objects[id->get<int>()] = object;
-        }
-        if (const auto components = entry.find("components"); components != entry.end()) {
-            for (const auto& componentEntry : *components) {
-                AddComponent(*object, componentEntry);
+        RememberId(entry, context_.objects, object, *object);
+        try {
+            if (const json* components = ListAt(entry, "components")) {
+                for (const json& componentEntry : *components) {
+                    AddComponent(*object, componentEntry);
+                }
             }
-        }
-        if (const auto children = entry.find("children"); children != entry.end()) {
-            for (const auto& childEntry : *children) {
-                BuildObject(childEntry, &object->transform());
+            if (const json* children = ListAt(entry, "children")) {
+                for (const json& childEntry : *children) {
+                    BuildObject(childEntry, &object->transform(), depth + 1);
+                }
             }
+        } catch (const ContentError& error) {
+            Error(ObjectPrefix(*object) + error.what());
         }
         return object;
     }
@@ -80,77 +125,153 @@ public:
     }
 
 private:
-    GameObject* BuildTemplateInstance(const nlohmann::json& entry) {
-        const std::string path =
-            entry["template"].is_string() ? entry["template"].get<std::string>() : "";
-        const nlohmann::json* document = engine_.resources().Template(path);
-        return document == nullptr ? nullptr
-                                   : SceneLoader::BuildTemplate(engine_, scene_, *document,
-                                                                "Resources/" + path + ".json");
+    static std::string ObjectPrefix(const GameObject& object) {
+        return "object \"" + object.Name() + "\": ";
     }
 
-    void ApplyObjectHeader(GameObject& object, const nlohmann::json& entry) {
-        for (const auto& [key, value] : entry.items()) {
-            if (!IsObjectKey(key)) {
-                Error("object \"" + object.Name() + "\": unknown key \"" + key + "\"");
-            }
+    void ReportTooDeep(const json& entry) {
+        if (!reportedTooDeep_) {
+            Error("object \"" + NameOf(entry) + "\": objects nest deeper than " +
+                  std::to_string(kMaxObjectDepth) + " levels; the deeper ones are left out");
+            reportedTooDeep_ = true;
+        }
+    }
+
+    GameObject* BuildTemplateInstance(const json& entry, int depth) {
+        const json& pathValue = entry["template"];
+        if (!pathValue.is_string()) {
+            Error("object \"" + NameOf(entry) + "\": \"template\" must be a template path");
+            return nullptr;
+        }
+        const std::string path = pathValue.get<std::string>();
+        if (std::find(nesting_.templates.begin(), nesting_.templates.end(), path) !=
+            nesting_.templates.end()) {
+            Error("object \"" + NameOf(entry) + "\": template \"" + path + "\" includes itself (" +
+                  TemplateChain(path) + "); left out");
+            return nullptr;
+        }
+        if (nesting_.templates.size() >= kMaxTemplateNesting) {
+            Error("object \"" + NameOf(entry) + "\": templates nest deeper than " +
+                  std::to_string(kMaxTemplateNesting) + " levels (" + TemplateChain(path) +
+                  "); left out");
+            return nullptr;
+        }
+        const json* document = engine_.resources().Template(path);
+        if (document == nullptr) {
+            return nullptr;
+        }
+        Nesting inner{nesting_.templates, depth};
+        inner.templates.push_back(path);
+        return SceneLoader::BuildTemplate(engine_, scene_, *document, inner);
+    }
+
+    std::string TemplateChain(const std::string& next) const {
+        std::string chain;
+        for (const std::string& path : nesting_.templates) {
+            chain += path + " > ";
+        }
+        return chain + next;
+    }
+
+    template <class T>
+    void RememberId(const json& entry, std::unordered_map<int, T*>& byId, T* built,
+                    const GameObject& owner) {
+        const auto id = entry.find("id");
+        if (id == entry.end()) {
+            return;
         }
         try {
-            if (entry.contains("name")) {
-                object.SetName(entry["name"].get<std::string>());
+            if (!id->is_number_integer()) {
+                throw ContentError("expected a whole number");
             }
-            if (entry.contains("tag")) {
-                object.SetTag(entry["tag"].get<std::string>());
+            const int number = ContentInt(*id);
+            if (!byId.emplace(number, built).second) {
+                throw ContentError(std::to_string(number) + " is used twice in the file");
             }
-            if (entry.contains("layer")) {
-                object.SetLayer(entry["layer"].get<int>());
-            }
-            if (entry.contains("active")) {
-                object.activeSelf_ = entry["active"].get<bool>();
-            }
-            Transform& transform = object.transform();
-            if (entry.contains("position")) {
-                Vec3 position;
-                FieldCodec<Vec3>::Read(entry["position"], position, context_);
-                transform.SetLocalPosition(position);
-            }
-            if (entry.contains("rotation")) {
-                Quat rotation;
-                FieldCodec<Quat>::Read(entry["rotation"], rotation, context_);
-                transform.SetLocalRotation(rotation);
-            }
-            if (entry.contains("scale")) {
-                Vec3 scale(1.0f);
-                if (entry["scale"].is_number()) {
-                    scale = Vec3(entry["scale"].get<float>());
-                } else {
-                    FieldCodec<Vec3>::Read(entry["scale"], scale, context_);
-                }
-                transform.SetLocalScale(scale);
-            }
-        } catch (const std::exception& error) {
-            Error("object \"" + object.Name() + "\": " + error.what());
+        } catch (const ContentError& error) {
+            Error(ObjectPrefix(owner) + "id: " + error.what());
         }
     }
 
-    void AddComponent(GameObject& object, const nlohmann::json& entry) {
-        const std::string typeName = entry.is_object() ? entry.value("type", "") : "";
-        const ComponentType* type = engine_.registry().Find(typeName);
+    void ApplyObjectHeader(GameObject& object, const json& entry) {
+        for (const auto& [key, value] : entry.items()) {
+            if (IsStructureKey(key)) {
+                continue;
+            }
+            try {
+                ApplyObjectKey(object, key, value);
+            } catch (const ContentError& error) {
+                Error(ObjectPrefix(object) + key + ": " + error.what());
+            }
+        }
+    }
+
+    void ApplyObjectKey(GameObject& object, const std::string& key, const json& value) {
+        Transform& transform = object.transform();
+        if (key == "name") {
+            std::string name;
+            FieldCodec<std::string>::Read(value, name, context_);
+            object.SetName(std::move(name));
+        } else if (key == "tag") {
+            std::string tag;
+            FieldCodec<std::string>::Read(value, tag, context_);
+            object.SetTag(std::move(tag));
+        } else if (key == "layer") {
+            const int layer = ContentInt(value);
+            if (layer < 0 || layer > 31) {
+                throw ContentError("a layer is 0 to 31, not " + std::to_string(layer));
+            }
+            object.SetLayer(layer);
+        } else if (key == "active") {
+            FieldCodec<bool>::Read(value, object.activeSelf_, context_);
+        } else if (key == "position") {
+            Vec3 position;
+            FieldCodec<Vec3>::Read(value, position, context_);
+            transform.SetLocalPosition(position);
+        } else if (key == "rotation") {
+            Quat rotation;
+            FieldCodec<Quat>::Read(value, rotation, context_);
+            transform.SetLocalRotation(rotation);
+        } else if (key == "scale") {
+            Vec3 scale(1.0f);
+            if (value.is_number()) {
+                scale = Vec3(ContentFloat(value));
+            } else {
+                FieldCodec<Vec3>::Read(value, scale, context_);
+            }
+            transform.SetLocalScale(scale);
+        } else {
+            // Reported without the key's own prefix: it reads as the whole problem.
+            Error(ObjectPrefix(object) + "unknown key \"" + key + "\"");
+        }
+    }
+
+    void AddComponent(GameObject& object, const json& entry) {
+        const auto typeName = entry.is_object() ? entry.find("type") : entry.end();
+        if (typeName == entry.end() || !typeName->is_string()) {
+            Error(ObjectPrefix(object) + "a component entry needs a \"type\" name");
+            return;
+        }
+        const ComponentType* type = engine_.registry().Find(typeName->get<std::string>());
         if (type == nullptr) {
-            Error("object \"" + object.Name() + "\": unknown component type \"" + typeName + "\"");
+            Error(ObjectPrefix(object) + "unknown component type " + typeName->dump());
             return;
         }
         Component& component = object.AddComponent(type->create());
-        if (entry.contains("enabled") && entry["enabled"].is_boolean()) {
-            component.SetEnabled(entry["enabled"].get<bool>());
+        if (const auto enabled = entry.find("enabled"); enabled != entry.end()) {
+            bool value = true;
+            try {
+                FieldCodec<bool>::Read(*enabled, value, context_);
+                component.SetEnabled(value);
+            } catch (const ContentError& error) {
+                Error(ObjectPrefix(object) + type->name + ".enabled: " + error.what());
+            }
         }
-        if (const auto id = entry.find("id"); id != entry.end() && id->is_number_integer()) {
-            context_.components[id->get<int>()] = &component;
-        }
+        RememberId(entry, context_.components, &component, object);
         pendingFields_.emplace_back(Handle<Component>(component), &entry);
     }
 
-    void ReadFieldsOf(Component& component, const nlohmann::json& entry) {
+    void ReadFieldsOf(Component& component, const json& entry) {
         const ComponentType& type = *engine_.registry().Find(component);
         for (const auto& [key, value] : entry.items()) {
             if (IsComponentHeaderKey(key)) {
@@ -178,18 +299,15 @@ private:
     Engine& engine_;
     Scene& scene_;
     LoadContext context_;
-    std::vector<std::pair<Handle<Component>, const nlohmann::json*>> pendingFields_;
+    Nesting nesting_;
+    bool reportedTooDeep_ = false;
+    std::vector<std::pair<Handle<Component>, const json*>> pendingFields_;
 };
 
-void SceneLoader::BuildScene(Engine& engine, Scene& scene, const nlohmann::json& document,
+void SceneLoader::BuildScene(Engine& engine, Scene& scene, const json& document,
                              std::string_view file) {
-    FileBuilder builder(engine, scene, file);
-    std::vector<Handle<GameObject>> roots;
-    if (const auto objects = document.find("objects"); objects != document.end()) {
-        for (const auto& entry : *objects) {
-            roots.emplace_back(builder.BuildObject(entry, nullptr));
-        }
-    }
+    FileBuilder builder(engine, scene, file, Nesting{});
+    const std::vector<Handle<GameObject>> roots = builder.BuildObjects(document, "objects");
     builder.ReadFields();
     for (const Handle<GameObject>& root : roots) {
         if (root) {
@@ -198,15 +316,21 @@ void SceneLoader::BuildScene(Engine& engine, Scene& scene, const nlohmann::json&
     }
 }
 
-GameObject* SceneLoader::BuildTemplate(Engine& engine, Scene& scene, const nlohmann::json& document,
-                                       std::string_view file) {
-    const auto root = document.find("object");
+GameObject* SceneLoader::BuildTemplate(Engine& engine, Scene& scene, const json& document,
+                                       std::string_view path) {
+    return BuildTemplate(engine, scene, document, Nesting{{std::string(path)}, 0});
+}
+
+GameObject* SceneLoader::BuildTemplate(Engine& engine, Scene& scene, const json& document,
+                                       const Nesting& nesting) {
+    const std::string file = Resources::FileOf(nesting.templates.back());
+    const auto root = document.is_object() ? document.find("object") : document.end();
     if (root == document.end()) {
-        engine.ReportContentError(std::string(file) + ": a template needs one \"object\"");
+        engine.ReportContentError(file + ": a template needs one \"object\"");
         return nullptr;
     }
-    FileBuilder builder(engine, scene, file);
-    GameObject* built = builder.BuildObject(*root, nullptr);
+    FileBuilder builder(engine, scene, file, nesting);
+    GameObject* built = builder.BuildObject(*root, nullptr, nesting.depth);
     builder.ReadFields();
     return built;
 }

@@ -27,15 +27,54 @@ using PolyMesh = std::unique_ptr<rcPolyMesh, RecastDeleter<rcPolyMesh, rcFreePol
 using PolyMeshDetail =
     std::unique_ptr<rcPolyMeshDetail, RecastDeleter<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
 
-rcConfig MakeConfig(const NavMeshSettings& settings, const float* low, const float* high) {
+// Recast's grids are indexed with int and its span heights have RC_SPAN_HEIGHT_BITS bits;
+// settings or geometry beyond these would overflow inside it, so the bake refuses them first.
+constexpr double kMaxCells = 4096.0 * 4096.0;
+constexpr double kMaxHeightCells = RC_SPAN_MAX_HEIGHT;
+// The erosion step keeps twice the radius in an unsigned char.
+constexpr double kMaxRadiusCells = 127.0;
+
+struct ConfigResult {
     rcConfig config{};
+    std::string problem;
+};
+
+bool IsFinite(const float* v) {
+    return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]);
+}
+
+// The Recast configuration for the settings and level bounds, or why there is none.
+ConfigResult MakeConfig(const NavMeshSettings& settings, const float* low, const float* high) {
+    ConfigResult result;
+    rcConfig& config = result.config;
     config.cs = settings.CellSize();
     config.ch = settings.CellHeight();
+    const double width = std::ceil((static_cast<double>(high[0]) - low[0]) / config.cs);
+    const double depth = std::ceil((static_cast<double>(high[2]) - low[2]) / config.cs);
+    const double layers = std::ceil((static_cast<double>(high[1]) - low[1]) / config.ch);
+    const double height = std::ceil(settings.agentHeight / static_cast<double>(config.ch));
+    const double climb = std::floor(settings.agentClimb / static_cast<double>(config.ch));
+    const double radius = std::ceil(settings.agentRadius / static_cast<double>(config.cs));
+    if (!IsFinite(low) || !IsFinite(high)) {
+        result.problem = "the level geometry has coordinates that are not finite";
+    } else if (!(std::max(width, 1.0) * std::max(depth, 1.0) <= kMaxCells && layers <= kMaxCells)) {
+        result.problem = "the level is too large to sample in cells of " +
+                         std::to_string(config.cs) + " x " + std::to_string(config.ch) +
+                         "; raise \"cellSize\" or \"cellHeight\"";
+    } else if (height > kMaxHeightCells || climb > kMaxHeightCells) {
+        result.problem = "\"agentHeight\" or \"agentClimb\" is too many cells of \"cellHeight\"";
+    } else if (radius > kMaxRadiusCells) {
+        result.problem = "\"agentRadius\" is more than " + std::to_string(kMaxRadiusCells) +
+                         " cells of \"cellSize\"";
+    }
+    if (!result.problem.empty()) {
+        return result;
+    }
     config.walkableSlopeAngle = settings.agentSlope;
-    config.walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / config.ch));
-    config.walkableClimb = static_cast<int>(std::floor(settings.agentClimb / config.ch));
-    config.walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / config.cs));
-    config.maxEdgeLen = static_cast<int>(12.0f / config.cs);
+    config.walkableHeight = static_cast<int>(height);
+    config.walkableClimb = static_cast<int>(climb);
+    config.walkableRadius = static_cast<int>(radius);
+    config.maxEdgeLen = static_cast<int>(std::min(12.0 / config.cs, kMaxCells));
     config.maxSimplificationError = 1.3f;
     config.minRegionArea = 8 * 8;
     config.mergeRegionArea = 20 * 20;
@@ -45,7 +84,17 @@ rcConfig MakeConfig(const NavMeshSettings& settings, const float* low, const flo
     rcVcopy(config.bmin, low);
     rcVcopy(config.bmax, high);
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
-    return config;
+    // A level narrower than one cell would give an empty grid, which the rasteriser indexes
+    // before its start; widen it to one cell.
+    if (config.width < 1) {
+        config.width = 1;
+        config.bmax[0] = config.bmin[0] + config.cs;
+    }
+    if (config.height < 1) {
+        config.height = 1;
+        config.bmax[2] = config.bmin[2] + config.cs;
+    }
+    return result;
 }
 
 // Flags every polygon walkable except those of connected patches smaller than `minArea` that
@@ -117,7 +166,11 @@ public:
         float low[3];
         float high[3];
         rcCalcBounds(vertices_.data(), VertexCount(), low, high);
-        config_ = MakeConfig(settings_, low, high);
+        ConfigResult made = MakeConfig(settings_, low, high);
+        if (!made.problem.empty()) {
+            return {nullptr, made.problem};
+        }
+        config_ = made.config;
         if (!Rasterize() || !Partition() || !Polygonize()) {
             return {nullptr, problem_};
         }

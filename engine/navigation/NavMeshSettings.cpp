@@ -26,7 +26,7 @@ constexpr std::array<Key, 7> kKeys{{
     {"islandMinArea", &NavMeshSettings::islandMinArea, 0.0f, kNoLimit, true},
 }};
 
-bool InRange(const Key& key, float value) {
+bool InRange(const Key& key, double value) {
     return value <= key.high && (value > key.low || (key.zeroAllowed && value == key.low));
 }
 
@@ -71,11 +71,11 @@ void ReadNavMeshSettings(const nlohmann::json& navigation, NavMeshSettings& sett
             std::find_if(kKeys.begin(), kKeys.end(), [&](const Key& k) { return name == k.name; });
         if (key == kKeys.end()) {
             problems.push_back("unknown navigation setting \"" + name + "\"");
-        } else if (!value.is_number() || !InRange(*key, value.get<float>())) {
+        } else if (!value.is_number() || !InRange(*key, value.get<double>())) {
             problems.push_back("navigation setting \"" + name +
                                "\" is out of range: " + value.dump());
         } else {
-            settings.*(key->field) = value.get<float>();
+            settings.*(key->field) = static_cast<float>(value.get<double>());
         }
     }
 }

@@ -166,11 +166,11 @@ std::optional<ParticleSettings> ParticleSettings::Preset(std::string_view name) 
 
 void FieldCodec<FloatRange>::Read(const nlohmann::json& value, FloatRange& out, LoadContext&) {
     if (value.is_number()) {
-        out.min = out.max = value.get<float>();
+        out.min = out.max = ContentFloat(value);
         return;
     }
     detail::ExpectArray(value, 2, 2);
-    out = {value[0].get<float>(), value[1].get<float>()};
+    out = {ContentFloat(value[0]), ContentFloat(value[1])};
     if (out.max < out.min) {
         throw ContentError("a range must be [min, max]");
     }

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSettings.h"
 
 #include "engine/content/ContentError.h"
+#include "engine/content/FieldCodec.h"
 
 #include <algorithm>
 #include <string>
@@ -14,14 +15,14 @@ Vec3 ReadColor(const nlohmann::json& value, std::string_view key) {
         !value[1].is_number() || !value[2].is_number()) {
         throw ContentError("render \"" + std::string(key) + "\" must be [r, g, b]");
     }
-    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+    return {ContentFloat(value[0]), ContentFloat(value[1]), ContentFloat(value[2])};
 }
 
 float ReadNumber(const nlohmann::json& value, std::string_view key) {
     if (!value.is_number()) {
         throw ContentError("fog \"" + std::string(key) + "\" must be a number");
     }
-    return value.get<float>();
+    return ContentFloat(value);
 }
 
 FogSettings ReadFog(const nlohmann::json& json) {

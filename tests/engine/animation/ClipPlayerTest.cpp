@@ -122,6 +122,51 @@ TEST_F(ClipPlayerTest, UnknownClipsAreLoggedOnceAndIgnored) {
               1);
 }
 
+TEST_F(ClipPlayerTest, BrokenClipsAreContentErrorsAndPlayNothing) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"length": 1e308, "wrap": "Loop"})",
+         "\"length\": number 1e+308 is out of the float range"},
+        {R"({"curves": [{"path": "Arm", "position": [[1e39, [0, 0, 0]]]}]})",
+         "a key's time: number 1e+39 is out of the float range"},
+        {R"({"curves": [{"path": "Arm", "position": [[0, )" + std::string(10000, '[') +
+             std::string(10000, ']') + "]]}]}",
+         "nested deeper than 64 levels"},
+        {R"({"events": [{"time": 0, "method": "OnFinished", "arg": 99999999999}]})",
+         "an event's \"arg\": number 99999999999 is out of the int range"},
+        {R"({"wrap": 3})", "\"wrap\" must be a string"},
+        {R"({"curves": {"path": "Arm"}})", "\"curves\" must be a list"},
+    };
+    auto& animation = engine().GetSubsystem<engine::AnimationSystem>();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string path = "Animations/Broken" + std::to_string(i);
+        assets.Write(path + ".json", cases[i].first);
+        EXPECT_EQ(animation.LoadClip(path), nullptr);
+        EXPECT_NE(world->log().Lines().back().find(cases[i].second), std::string::npos)
+            << world->log().Lines().back();
+    }
+}
+
+TEST_F(ClipPlayerTest, ALoopFarShorterThanAFrameFiresAFewLapsPerFrame) {
+    assets.Write("Animations/Buzz.json", R"({"length": 1e-30, "wrap": "Loop",
+        "events": [{"time": 0, "method": "OnFinished"}]})");
+    player->AddClip("Buzz",
+                    engine().GetSubsystem<engine::AnimationSystem>().LoadClip("Animations/Buzz"));
+    player->Play("Buzz");
+    world->Step(2, kDt);
+    EXPECT_TRUE(player->IsPlaying("Buzz"));
+    EXPECT_GT(receiver->finished, 0);
+    EXPECT_LE(receiver->finished, 8) << "at most four laps' events per frame";
+}
+
+TEST(KeyTrackTest, ANanTimeHoldsTheFirstKey) {
+    engine::KeyTrack<float> track;
+    track.Add(0.0f, 1.0f);
+    track.Add(1.0f, 2.0f);
+    const auto lerp = [](float a, float b, float t) { return a + (b - a) * t; };
+    EXPECT_EQ(track.Sample(std::numeric_limits<float>::quiet_NaN(), lerp), 1.0f);
+    EXPECT_EQ(track.Sample(0.5f, lerp), 1.5f);
+}
+
 TEST_F(ClipPlayerTest, ContentListsClipsByPathAndPlaysTheDefaultOneWhenEnabled) {
     assets.Write("Animations/Step.json", R"({"length": 0.5, "wrap": "Loop",
         "events": [{"time": 0.25, "method": "Footstep", "arg": 1}]})");

@@ -105,6 +105,41 @@ TEST(NavigationSceneTest, BadSettingsAndMissingGroundAreContentErrors) {
     EXPECT_EQ(lost->transform().Position(), Vec3(0.0f));
 }
 
+// Settings and geometry that Recast cannot take: each bakes nothing with a content error,
+// never a crash inside the rasteriser.
+TEST(NavigationSceneTest, SettingsBeyondWhatRecastHoldsAreContentErrors) {
+    struct Case {
+        const char* navigation;
+        const char* box;
+        const char* problem;
+    };
+    const Case cases[] = {
+        // A box narrower than one cell of the agent's radius: a grid of no cells.
+        {R"({"agentRadius": 5.4})", R"("size": [1, 1, 1])", "no surface is wide and flat"},
+        {R"({"agentRadius": 5.4})", R"("size": [20, 1, 1])", "no surface is wide and flat"},
+        {R"({"cellSize": 0.001})", R"("size": [200, 1, 200])", "too large to sample"},
+        {R"({"agentHeight": 1e8})", R"("size": [20, 1, 20])", "\"agentHeight\" or"},
+        {R"({"agentRadius": 100, "cellSize": 0.1})", R"("size": [20, 1, 20])",
+         "\"agentRadius\" is more than"},
+        {R"({})", R"("size": [1e30, 1, 1e30])", "too large to sample"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.navigation);
+        testing_support::TempDir assets;
+        assets.Write("Scenes/Yard.json", std::string(R"({"settings": {"navigation": )") +
+                                             c.navigation + R"(}, "objects": [{"name": "Box",
+            "components": [{"type": "BoxCollider", )" +
+                                             c.box + "}]}]}");
+        testing_support::TestWorld world(WithNavigation(assets.Path()));
+        ASSERT_TRUE(world.engine().scenes().LoadSceneNow("Yard"));
+        world.Step();
+        EXPECT_FALSE(world.engine().GetSubsystem<engine::Navigation>().HasNavMesh());
+        ASSERT_EQ(world.engine().ContentErrorCount(), 1);
+        EXPECT_NE(world.log().Lines().back().find(c.problem), std::string::npos)
+            << world.log().Lines().back();
+    }
+}
+
 TEST(NavigationSceneTest, ScenesWithoutNavigationBakeNothingAndSayNothing) {
     testing_support::TempDir assets;
     assets.Write("Scenes/Menu.json", R"({"objects": [{"name": "Stage", "components": [
