@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include "engine/core/SceneManager.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -20,40 +23,76 @@ T ParseNumber(const std::string& option, const std::string& text) {
     return value;
 }
 
+constexpr int kMaxWindowSide = 16384;
+
 void CheckSize(const std::string& text) {
     const auto x = text.find('x');
-    if (x == std::string::npos || ParseNumber<int>("--size", text.substr(0, x)) <= 0 ||
-        ParseNumber<int>("--size", text.substr(x + 1)) <= 0) {
-        throw std::invalid_argument("--size expects WIDTHxHEIGHT, e.g. 1280x720");
+    const auto inRange = [](int side) { return side > 0 && side <= kMaxWindowSide; };
+    if (x == std::string::npos || !inRange(ParseNumber<int>("--size", text.substr(0, x))) ||
+        !inRange(ParseNumber<int>("--size", text.substr(x + 1)))) {
+        throw std::invalid_argument("--size expects WIDTHxHEIGHT, each 1 to " +
+                                    std::to_string(kMaxWindowSide) + ", e.g. 1280x720");
+    }
+}
+
+// Frames for a run of `seconds` at `dt`, in double so that no count overflows on the way. A
+// float step such as 0.02 is a little short, so a thousandth of a frame is let go.
+double FramesFor(double seconds, float dt) {
+    return std::ceil(seconds / dt - 1e-3);
+}
+
+void CheckRunLength(const CommandLine& line) {
+    if (line.frames && line.seconds) {
+        throw std::invalid_argument("give --frames or --seconds, not both");
+    }
+    if (line.seconds && FramesFor(*line.seconds, line.dt) > static_cast<double>(kMaxFrames)) {
+        throw std::invalid_argument("--seconds at this --dt is more than " +
+                                    std::to_string(kMaxFrames) + " frames");
     }
 }
 
 } // namespace
 
+std::optional<long> CommandLine::FrameCount() const {
+    if (seconds) {
+        return static_cast<long>(std::max(FramesFor(*seconds, dt), 0.0));
+    }
+    return frames;
+}
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
     using WithValue = std::function<void(const std::string&)>;
     const std::map<std::string, WithValue> valued = {
-        {"--scene", [&](const std::string& v) { line.scene = v; }},
+        {"--scene",
+         [&](const std::string& v) {
+             if (!engine::IsSceneName(v)) {
+                 throw std::invalid_argument("--scene expects a scene name such as Survival, "
+                                             "not \"" +
+                                             v + "\"");
+             }
+             line.scene = v;
+         }},
         {"--frames",
          [&](const std::string& v) {
              line.frames = ParseNumber<long>("--frames", v);
-             if (*line.frames < 0) {
-                 throw std::invalid_argument("--frames must not be negative");
+             if (*line.frames < 0 || *line.frames > kMaxFrames) {
+                 throw std::invalid_argument("--frames must be from 0 to " +
+                                             std::to_string(kMaxFrames));
              }
          }},
         {"--seconds",
          [&](const std::string& v) {
              line.seconds = ParseNumber<double>("--seconds", v);
-             if (!(*line.seconds >= 0.0)) {
-                 throw std::invalid_argument("--seconds must not be negative");
+             if (!(*line.seconds >= 0.0 && std::isfinite(*line.seconds))) {
+                 throw std::invalid_argument("--seconds must be a finite number, not negative");
              }
          }},
         {"--dt",
          [&](const std::string& v) {
              line.dt = ParseNumber<float>("--dt", v);
-             if (!(line.dt > 0.0f && line.dt <= 1.0f)) {
-                 throw std::invalid_argument("--dt must be above 0 and at most 1 second");
+             if (!(line.dt >= kMinDt && line.dt <= 1.0f)) {
+                 throw std::invalid_argument("--dt must be from 0.0001 to 1 second");
              }
          }},
         {"--seed",
@@ -89,9 +128,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             throw std::invalid_argument("unknown option \"" + arg + "\"");
         }
     }
-    if (line.frames && line.seconds) {
-        throw std::invalid_argument("give --frames or --seconds, not both");
-    }
+    CheckRunLength(line);
     return line;
 }
 
@@ -118,7 +155,8 @@ std::string UsageText() {
            "  --screenshot FILE  write a PNG of the last frame\n"
            "  --editor           enable the development tools\n"
            "\n"
-           "Exit status: 0 normal end, 2 usage error, 3 content error.\n";
+           "Exit status: 0 normal end, 2 usage error, 3 content error, 4 no display (no window\n"
+           "could be opened).\n";
 }
 
 } // namespace app

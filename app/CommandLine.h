@@ -8,6 +8,11 @@
 
 namespace app {
 
+// The longest run: frame numbers are counted in int.
+inline constexpr long kMaxFrames = 2147483647;
+// The finest time step: finer ones only make runs that never end.
+inline constexpr float kMinDt = 0.0001f;
+
 struct CommandLine {
     std::optional<std::string> scene;
     bool headless = false;
@@ -25,6 +30,10 @@ struct CommandLine {
     std::optional<std::filesystem::path> screenshot;
     bool editor = false;
     bool help = false;
+
+    // The frames to run: --frames, or --seconds at --dt per frame; none runs until the game
+    // quits. Parsing has checked that it fits kMaxFrames.
+    std::optional<long> FrameCount() const;
 };
 
 // Throws std::invalid_argument with a message for the user on a usage error.

@@ -3,16 +3,19 @@
 #include "app/CommandLine.h"
 #include "app/Modules.h"
 #include "engine/content/AssetFiles.h"
+#include "engine/content/ContentError.h"
 #include "engine/content/JsonFile.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/HeadlessShell.h"
 #include "engine/platform/sdl/WindowShell.h"
 #include "game/GameModule.h"
 
-#include <cmath>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -33,14 +36,31 @@ std::filesystem::path DefaultDataDir() {
     return std::filesystem::current_path() / "riotyard-data";
 }
 
+// A file the command line names; std::invalid_argument (a usage error) when it is none.
 std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        throw std::invalid_argument("cannot read " + file.string());
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (std::filesystem::is_directory(status)) {
+        throw std::invalid_argument(file.string() + " is a folder, not a file");
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in || !std::filesystem::is_regular_file(status)) {
+        throw std::invalid_argument("cannot read " + file.string() + " (" +
+                                    (error ? error.message() : std::strerror(errno)) + ")");
     }
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Why the assets folder cannot be read, if it cannot.
+std::optional<std::string> AssetsProblem(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator probe(folder, error);
+    if (!error) {
+        return std::nullopt;
+    }
+    return "cannot read the assets folder " + folder.string() + " (" + error.message() + ")";
 }
 
 engine::EngineConfig MakeConfig(const app::CommandLine& line, const char* executable) {
@@ -69,7 +89,7 @@ bool ApplyDeployment(engine::Engine& engine, const app::CommandLine& line) {
     }
     try {
         game::ApplyDeployment(*parsed.document);
-    } catch (const std::invalid_argument& error) {
+    } catch (const engine::ContentError& error) {
         engine.ReportContentError(path + ": " + error.what());
         return false;
     }
@@ -82,7 +102,16 @@ int RunWindowed(engine::Engine& engine, const app::CommandLine& line,
                 const engine::InputScript* script, const engine::ScriptVerbs& verbs);
 
 int Run(const app::CommandLine& line, const char* executable) {
-    engine::Engine engine(MakeConfig(line, executable));
+    engine::EngineConfig config = MakeConfig(line, executable);
+    if (const auto problem = AssetsProblem(config.assetsDir)) {
+        // A folder the user named is a usage error; a broken installation a content error.
+        if (line.assetsDir) {
+            throw std::invalid_argument("--assets: " + *problem);
+        }
+        std::cerr << "riotyard: " << *problem << "\n";
+        return kExitContent;
+    }
+    engine::Engine engine(std::move(config));
     app::InstallModules(engine);
     if (!ApplyDeployment(engine, line)) {
         return kExitContent;
@@ -107,10 +136,7 @@ int RunHeadless(engine::Engine& engine, const app::CommandLine& line,
                 const engine::InputScript* script, const engine::ScriptVerbs& verbs) {
     engine::HeadlessOptions options;
     options.dt = line.dt;
-    options.frames = line.frames;
-    if (line.seconds) {
-        options.frames = static_cast<long>(std::ceil(*line.seconds / line.dt - 1e-6));
-    }
+    options.frames = line.FrameCount();
     options.script = script;
     options.verbs = &verbs;
     engine::RunHeadless(engine, options);

@@ -1,6 +1,7 @@
 #include "game/GameModule.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentError.h"
 #include "engine/core/Engine.h"
 #include "game/enemies/EnemyComponents.h"
 #include "game/flow/FlowComponents.h"
@@ -9,8 +10,6 @@
 #include "game/props/PropComponents.h"
 #include "game/spawning/SpawningComponents.h"
 #include "game/ui/UiComponents.h"
-
-#include <stdexcept>
 
 namespace game {
 
@@ -41,12 +40,17 @@ void InstallGame(engine::Engine& engine) {
 }
 
 void ApplyDeployment(const nlohmann::json& deployment) {
-    const std::string store = deployment.value("store", "GooglePlay");
-    if (store != "GooglePlay" && store != "Amazon") {
-        throw std::invalid_argument(
-            "deployment store must be \"GooglePlay\" or \"Amazon\", not \"" + store + "\"");
+    if (!deployment.is_object()) {
+        throw engine::ContentError("deployment settings are a JSON object, not " +
+                                   std::string(deployment.type_name()));
     }
-    GameModel::IsAmazonStore = store == "Amazon";
+    const auto store = deployment.find("store");
+    const nlohmann::json name = store != deployment.end() ? *store : "GooglePlay";
+    if (name != "GooglePlay" && name != "Amazon") {
+        throw engine::ContentError("deployment store must be \"GooglePlay\" or \"Amazon\", not " +
+                                   name.dump());
+    }
+    GameModel::IsAmazonStore = name == "Amazon";
 }
 
 } // namespace game

@@ -14,7 +14,7 @@ namespace game {
 void InstallGame(engine::Engine& engine);
 
 // Deployment settings of this build (assets/deployment.json): the store flavour, and later the
-// ad accounts, privacy pages and review texts. Throws std::invalid_argument naming what is wrong.
+// ad accounts, privacy pages and review texts. Throws engine::ContentError naming what is wrong.
 void ApplyDeployment(const nlohmann::json& deployment);
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "engine/core/Math.h"
 
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -48,6 +49,14 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
 
 bool IsFinite(Vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    }
+    return sum;
 }
 
 } // namespace engine

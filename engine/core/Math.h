@@ -33,4 +33,7 @@ Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 
 bool IsFinite(Vec3 v);
 
+// a + b, held at the int limits instead of overflowing: for counters kept across runs.
+int SaturatingAdd(int a, int b);
+
 } // namespace engine

@@ -16,6 +16,16 @@ std::string SceneFile(std::string_view name) {
 }
 } // namespace
 
+bool IsSceneName(std::string_view name) {
+    constexpr std::size_t kMaxLength = 64;
+    const auto allowed = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '-' || c == ' ';
+    };
+    return !name.empty() && name.size() <= kMaxLength &&
+           std::all_of(name.begin(), name.end(), allowed);
+}
+
 SceneManager::SceneManager(Engine& engine)
     : engine_(engine)
     , persistent_(std::make_unique<Scene>(engine, std::string(kPersistentSceneName))) {}
@@ -33,6 +43,10 @@ void SceneManager::ReloadActiveScene() {
 }
 
 bool SceneManager::LoadSceneNow(std::string_view name, SceneLoadMode mode) {
+    if (!IsSceneName(name)) {
+        engine_.ReportContentError("\"" + std::string(name) + "\" is not a scene name");
+        return false;
+    }
     const std::string file = SceneFile(name);
     JsonResult read = ReadJsonAsset(engine_.assets(), file);
     if (!read.document) {

@@ -13,6 +13,9 @@ class Engine;
 
 enum class SceneLoadMode { Single, Additive };
 
+// Scenes are named, not addressed by path: letters, digits, '_', '-' and spaces, at most 64.
+bool IsSceneName(std::string_view name);
+
 // Loads scenes by name from "Scenes/<Name>.json". Loads asked for during a frame happen at its
 // end, after the frame's destructions. A single load replaces every loaded scene except the
 // objects marked to survive scene loads.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -36,10 +39,25 @@ std::string_view NextWord(std::string_view& rest) {
     return word;
 }
 
-bool IsNumber(std::string_view text) {
-    double value = 0.0;
+template <class T>
+std::optional<T> ParseWhole(std::string_view text) {
+    T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Verbs read their numbers as float: nan, inf and values beyond the float range are refused.
+bool IsNumber(std::string_view text) {
+    const auto value = ParseWhole<double>(text);
+    return value && std::abs(*value) <= std::numeric_limits<float>::max();
+}
+
+bool IsId(std::string_view text) {
+    const auto value = ParseWhole<int>(text);
+    return value && *value >= 0;
 }
 
 [[noreturn]] void Fail(int line, const std::string& message) {
@@ -64,11 +82,11 @@ InputScript InputScript::Parse(std::string_view text, const ScriptVerbs& verbs) 
         ScriptEvent event;
         event.line = lineNumber;
         const std::string_view frame = NextWord(rest);
-        const auto [end, error] =
-            std::from_chars(frame.data(), frame.data() + frame.size(), event.frame);
-        if (error != std::errc() || end != frame.data() + frame.size() || event.frame < 0) {
+        const auto frameNumber = ParseWhole<int>(frame);
+        if (!frameNumber || *frameNumber < 0) {
             Fail(lineNumber, "expected a frame number, found \"" + std::string(frame) + "\"");
         }
+        event.frame = *frameNumber;
         event.verb = std::string(NextWord(rest));
         const auto verb = verbs.verbs_.find(event.verb);
         if (verb == verbs.verbs_.end()) {
@@ -85,6 +103,10 @@ InputScript InputScript::Parse(std::string_view text, const ScriptVerbs& verbs) 
             }
             if (kind == ScriptVerbs::Arg::Number && !IsNumber(arg)) {
                 Fail(lineNumber, "expected a number, found \"" + std::string(arg) + "\"");
+            }
+            if (kind == ScriptVerbs::Arg::Id && !IsId(arg)) {
+                Fail(lineNumber,
+                     "expected an id from 0 to 2147483647, found \"" + std::string(arg) + "\"");
             }
             if (kind == ScriptVerbs::Arg::OnOff && arg != "on" && arg != "off") {
                 Fail(lineNumber, "expected on or off, found \"" + std::string(arg) + "\"");

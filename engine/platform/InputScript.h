@@ -19,7 +19,8 @@ struct ScriptEvent {
 // The verbs a script may use, each with its arguments, checked when the script is read.
 class ScriptVerbs {
 public:
-    enum class Arg { Word, Number, OnOff, Rest };
+    // Number: finite and within the float range. Id: a whole number from 0 to the int range.
+    enum class Arg { Word, Number, Id, OnOff, Rest };
     using Action = std::function<void(const ScriptEvent&)>;
 
     void Add(std::string verb, std::vector<Arg> args, Action action);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <sqlite3.h>
 #include <system_error>
 
@@ -152,9 +153,14 @@ auto Lookup(sqlite3* db, std::string_view key, int wantedType, Read read)
 } // namespace
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
-    return Lookup(db_->handle, key, SQLITE_INTEGER,
-                  [](sqlite3_stmt* s) { return sqlite3_column_int(s, 0); })
-        .value_or(defaultValue);
+    // SQLite keeps 64 bits; a value beyond the int range is as foreign as one of another type.
+    const auto stored = Lookup(db_->handle, key, SQLITE_INTEGER,
+                               [](sqlite3_stmt* s) { return sqlite3_column_int64(s, 0); });
+    if (!stored || *stored < std::numeric_limits<int>::min() ||
+        *stored > std::numeric_limits<int>::max()) {
+        return defaultValue;
+    }
+    return static_cast<int>(*stored);
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {

@@ -135,7 +135,9 @@ Vec2 ScreenFraction(const ScriptEvent& event) {
 }
 
 int TouchId(const ScriptEvent& event) {
-    return static_cast<int>(Number(event.args[0]));
+    int id = 0;
+    std::from_chars(event.args[0].data(), event.args[0].data() + event.args[0].size(), id);
+    return id;
 }
 } // namespace
 
@@ -148,11 +150,11 @@ void AddUiScriptVerbs(ScriptVerbs& verbs, Engine& engine) {
               [controls](const ScriptEvent& e) { controls->Toggle(e); });
 
     Input& input = engine.GetSubsystem<Input>();
-    verbs.Add("touch-down", {Arg::Number, Arg::Number, Arg::Number},
+    verbs.Add("touch-down", {Arg::Id, Arg::Number, Arg::Number},
               [&input](const ScriptEvent& e) { input.OnTouchDown(TouchId(e), ScreenFraction(e)); });
-    verbs.Add("touch-move", {Arg::Number, Arg::Number, Arg::Number},
+    verbs.Add("touch-move", {Arg::Id, Arg::Number, Arg::Number},
               [&input](const ScriptEvent& e) { input.OnTouchMove(TouchId(e), ScreenFraction(e)); });
-    verbs.Add("touch-up", {Arg::Number},
+    verbs.Add("touch-up", {Arg::Id},
               [&input](const ScriptEvent& e) { input.OnTouchUp(TouchId(e)); });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
 #include "engine/input/Input.h"
 #include "game/model/AnalyticsStub.h"
 #include "game/model/GameModel.h"
@@ -77,6 +78,15 @@ engine::Transform* GameController::PlayerTransform() const {
 }
 
 void GameController::Start() {
+    if (const GameController* running = RunningController()) {
+        // A second controller would spawn a second player, and one carried by the player's own
+        // template would go on spawning players without end.
+        engine().ReportContentError("GameController on " + transform().Path() +
+                                    ": the scene is already run by the GameController on " +
+                                    running->transform().Path() + "; this one stays off");
+        SetEnabled(false);
+        return;
+    }
     ReportMissingWiring();
     AnalyticsStub::Init();
     SpawnPlayer();
@@ -97,6 +107,18 @@ void GameController::Start() {
         _enemySpawner->StartSpawn();
     }
     Invoke("TryAddStartWeapon", kStartWeaponDelay);
+}
+
+const GameController* GameController::RunningController() const {
+    const GameController* running = nullptr;
+    engine().ForEachActiveComponent([&](engine::Component& component) {
+        const auto* controller = dynamic_cast<const GameController*>(&component);
+        if (running == nullptr && controller != nullptr && controller != this &&
+            controller->HasStarted()) {
+            running = controller;
+        }
+    });
+    return running;
 }
 
 void GameController::ReportMissingWiring() {
@@ -139,7 +161,7 @@ void GameController::LogStartUpEvents() {
         GameModel::LaunchLogged = true;
     }
     // Counted on every arena start, restarts included.
-    GameModel::SetAppLaunchCount(GameModel::AppLaunchCount() + 1);
+    GameModel::SetAppLaunchCount(engine::SaturatingAdd(GameModel::AppLaunchCount(), 1));
     GameModel::LogEvent("StartGame");
     GameModel::LogEventStart("GameProgress");
 }

@@ -51,6 +51,8 @@ public:
 private:
     using TickAction = void (GameController::*)();
 
+    // Another controller that started before this one, if any.
+    const GameController* RunningController() const;
     void ReportMissingWiring();
     void SpawnPlayer();
     void RollDifficultyOnFirstRun();

@@ -1,5 +1,6 @@
 // The stored-progress members of GameModel.
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
 #include "game/model/GameModel.h"
 #include "game/model/StoredSetting.h"
 
@@ -92,7 +93,7 @@ void GameModel::AddXpForKill() {
     const float xp = Xp() + share * kXpPerKillScale / static_cast<float>(level);
     if (xp > 1.0f) {
         SetXp(0.0f);
-        SetPlayerLevel(level + 1);
+        SetPlayerLevel(engine::SaturatingAdd(level, 1));
     } else {
         SetXp(xp);
     }

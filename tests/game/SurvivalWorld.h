@@ -18,7 +18,9 @@ namespace game_tests {
 struct SurvivalWorldOptions {
     std::uint32_t seed = 1;
     // Settings folder; empty keeps the settings store in memory.
-    std::filesystem::path dataDir;
+    std::filesystem::path dataDir = {};
+    // Content folder; empty uses the game's assets.
+    std::filesystem::path assetsDir = {};
 };
 
 // The whole game, headless, on the game's own content: every engine module and the game are

@@ -22,6 +22,7 @@ engine::ScriptVerbs Verbs(std::vector<std::string>* ran = nullptr) {
     verbs.Add("key-down", {Arg::Rest}, note);
     verbs.Add("axis", {Arg::Word, Arg::Number}, note);
     verbs.Add("toggle", {Arg::Word, Arg::OnOff}, note);
+    verbs.Add("touch-up", {Arg::Id}, note);
     verbs.Add("quit", {}, note);
     return verbs;
 }
@@ -54,6 +55,15 @@ TEST(InputScriptTest, LinesThatMakeNoSenseNameTheirLine) {
         {"1 toggle A maybe\n", "line 1: expected on or off"},
         {"1 quit now\n", "line 1: too many arguments"},
         {"-1 quit\n", "line 1: expected a frame number"},
+        {"99999999999 quit\n", "line 1: expected a frame number"},
+        // Numbers a verb reads as float: none may overflow it or be no number at all.
+        {"1 axis Vertical 1e300\n", "line 1: expected a number"},
+        {"1 axis Vertical nan\n", "line 1: expected a number"},
+        {"1 axis Vertical inf\n", "line 1: expected a number"},
+        {"1 touch-up 1e10\n", "line 1: expected an id"},
+        {"1 touch-up 99999999999\n", "line 1: expected an id"},
+        {"1 touch-up -2\n", "line 1: expected an id"},
+        {"1 touch-up 1.5\n", "line 1: expected an id"},
     };
     for (const auto& [text, expected] : cases) {
         try {

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -41,6 +42,19 @@ TEST_F(SettingsStoreTest, AKeyOfAnotherTypeOrMissingReadsAsTheDefault) {
     EXPECT_EQ(store.GetInt("NEVER_WRITTEN", 1), 1);
     store.SetInt("XP", 4);
     EXPECT_EQ(store.GetInt("XP", 0), 4) << "a write replaces the value and its type";
+}
+
+TEST_F(SettingsStoreTest, AnIntegerBeyondTheIntRangeReadsAsTheDefault) {
+    {
+        engine::SettingsStore store(file, log);
+        store.SetInt("LEVEL", 1);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "UPDATE prefs SET value = 1099511627776 WHERE key = 'LEVEL'", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(engine::SettingsStore(file, log).GetInt("LEVEL", 7), 7);
 }
 
 TEST_F(SettingsStoreTest, ACorruptFileIsMovedAsideAndDefaultsApply) {

@@ -13,7 +13,9 @@
 #include "game/ui/MainMenuController.h"
 
 #include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace game_tests {
@@ -95,6 +97,12 @@ TEST(SurvivalControllerStoreTest, DifficultyIsRolledOncePerInstallation) {
         world.LinesStartingWith("Log event = v1.06  ( " + first + " ) Set Difficulty").empty());
     EXPECT_TRUE(world.LinesStartingWith(EventLine("Installed App", first)).empty());
     EXPECT_EQ(GameModel::AppLaunchCount(), 3);
+}
+
+TEST_F(SurvivalControllerTest, ALaunchCountAtTheIntLimitStaysThere) {
+    world.engine().settings().SetInt("APP_LAUNCH_COUNT", std::numeric_limits<int>::max());
+    world.StartSurvival();
+    EXPECT_EQ(GameModel::AppLaunchCount(), std::numeric_limits<int>::max());
 }
 
 struct SideCase {
@@ -397,6 +405,27 @@ TEST(SurvivalControllerContentTest, MissingSpawnPointsAreAContentErrorNotACrash)
     EXPECT_TRUE(world.HasLine(
         "Content error: GameController on GameController: no player spawn points for side 1"));
     ASSERT_NE(world.Get<game::GameController>("GameController").PlayerTransform(), nullptr);
+    EXPECT_TRUE(world.Get<game::GameController>("GameController").IsGameRunning());
+}
+
+// A player template that carries a controller of its own once spawned players without end,
+// each new controller spawning the next within the same frame.
+TEST(SurvivalControllerContentTest, AControllerInThePlayerTemplateStaysOff) {
+    testing_support::TempDir assets;
+    std::filesystem::copy(testing_support::GameAssetsDir(), assets.Path(),
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path stickman = assets.Path() / "Resources/Game/Stickman.json";
+    auto document = nlohmann::json::parse(std::ifstream(stickman));
+    document["object"]["components"].push_back({{"type", "GameController"}});
+    std::ofstream(stickman) << document.dump();
+
+    SurvivalWorld world({.assetsDir = assets.Path()});
+    world.StartSurvival();
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(world.engine().FindObjectsWithTag("Player").size(), 1u);
+    EXPECT_EQ(world.CountLines("Content error: GameController on Stickman: the scene is already "
+                               "run by the GameController on GameController; this one stays off"),
+              1);
     EXPECT_TRUE(world.Get<game::GameController>("GameController").IsGameRunning());
 }
 
