@@ -28,8 +28,10 @@ struct CommandLine {
     std::optional<std::string> size;
     bool fullscreen = false;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> record;
     bool editor = false;
     bool help = false;
+    bool version = false;
 
     // The frames to run: --frames, or --seconds at --dt per frame; none runs until the game
     // quits. Parsing has checked that it fits kMaxFrames.
@@ -40,5 +42,7 @@ struct CommandLine {
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 std::string UsageText();
+// "riotyard" and the version of this build.
+std::string VersionText();
 
 } // namespace app

@@ -6,6 +6,8 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/JsonFile.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/platform/HeadlessShell.h"
 #include "engine/platform/sdl/WindowShell.h"
 #include "game/GameModule.h"
@@ -80,8 +82,9 @@ engine::EngineConfig MakeConfig(const app::CommandLine& line, const char* execut
 bool ApplyDeployment(engine::Engine& engine, const app::CommandLine& line) {
     const std::string path =
         line.deployment ? line.deployment->string() : std::string("deployment.json");
-    const std::string text = line.deployment ? ReadFile(*line.deployment)
-                                             : engine.assets().ReadText(path).value_or("{}");
+    const std::string text =
+        line.deployment ? ReadFile(*line.deployment)
+                        : engine.GetSubsystem<engine::AssetFiles>().ReadText(path).value_or("{}");
     const engine::JsonResult parsed = engine::ParseJson(text, path);
     if (!parsed.document) {
         engine.ReportContentError(parsed.error);
@@ -96,10 +99,28 @@ bool ApplyDeployment(engine::Engine& engine, const app::CommandLine& line) {
     return true;
 }
 
-int RunHeadless(engine::Engine& engine, const app::CommandLine& line,
-                const engine::InputScript* script, const engine::ScriptVerbs& verbs);
-int RunWindowed(engine::Engine& engine, const app::CommandLine& line,
-                const engine::InputScript* script, const engine::ScriptVerbs& verbs);
+// What a run is fed and what keeps a record of it.
+struct RunInput {
+    const engine::InputScript* script = nullptr;
+    const engine::ScriptVerbs& verbs;
+    engine::InputRecorder* recorder = nullptr;
+};
+
+int RunHeadless(engine::Engine& engine, const app::CommandLine& line, const RunInput& input);
+int RunWindowed(engine::Engine& engine, const app::CommandLine& line, const RunInput& input);
+
+// Starts the recording of --record FILE, with how to replay it.
+void StartRecording(std::optional<engine::InputRecorder>& recorder, engine::Engine& engine,
+                    const app::CommandLine& line) {
+    if (!line.record) {
+        return;
+    }
+    recorder.emplace(*line.record);
+    recorder->Comment("riotyard input recording; replay with: riotyard --headless --seed " +
+                      std::to_string(engine.config().seed) + " --scene " +
+                      line.scene.value_or(kFirstScene) + " --input " + line.record->string());
+    engine.GetSubsystem<engine::Input>().SetRecorder(&*recorder);
+}
 
 int Run(const app::CommandLine& line, const char* executable) {
     engine::EngineConfig config = MakeConfig(line, executable);
@@ -111,7 +132,10 @@ int Run(const app::CommandLine& line, const char* executable) {
         std::cerr << "riotyard: " << *problem << "\n";
         return kExitContent;
     }
+    // Made before the engine so that it outlives the input holding it.
+    std::optional<engine::InputRecorder> recorder;
     engine::Engine engine(std::move(config));
+    app::InstallServices(engine);
     app::InstallModules(engine);
     if (!ApplyDeployment(engine, line)) {
         return kExitContent;
@@ -125,26 +149,26 @@ int Run(const app::CommandLine& line, const char* executable) {
             throw std::invalid_argument(line.inputScript->string() + ": " + error.what());
         }
     }
+    StartRecording(recorder, engine, line);
     if (!engine.scenes().LoadSceneNow(line.scene.value_or(kFirstScene))) {
         return kExitContent;
     }
-    return line.headless ? RunHeadless(engine, line, script ? &*script : nullptr, verbs)
-                         : RunWindowed(engine, line, script ? &*script : nullptr, verbs);
+    const RunInput input{script ? &*script : nullptr, verbs, recorder ? &*recorder : nullptr};
+    return line.headless ? RunHeadless(engine, line, input) : RunWindowed(engine, line, input);
 }
 
-int RunHeadless(engine::Engine& engine, const app::CommandLine& line,
-                const engine::InputScript* script, const engine::ScriptVerbs& verbs) {
+int RunHeadless(engine::Engine& engine, const app::CommandLine& line, const RunInput& input) {
     engine::HeadlessOptions options;
     options.dt = line.dt;
     options.frames = line.FrameCount();
-    options.script = script;
-    options.verbs = &verbs;
+    options.script = input.script;
+    options.verbs = &input.verbs;
+    options.recorder = input.recorder;
     engine::RunHeadless(engine, options);
     return 0;
 }
 
-int RunWindowed(engine::Engine& engine, const app::CommandLine& line,
-                const engine::InputScript* script, const engine::ScriptVerbs& verbs) {
+int RunWindowed(engine::Engine& engine, const app::CommandLine& line, const RunInput& input) {
     engine::WindowOptions options;
     if (line.size) {
         const auto x = line.size->find('x');
@@ -156,10 +180,15 @@ int RunWindowed(engine::Engine& engine, const app::CommandLine& line,
         options.frames = static_cast<int>(*line.frames);
     }
     options.seconds = line.seconds;
-    if (script != nullptr) {
-        options.beforeFrame = [script, &verbs](engine::Engine&, int frame) {
-            for (const engine::ScriptEvent* event : script->EventsAt(frame)) {
-                verbs.Run(*event);
+    options.recorder = input.recorder;
+    if (input.script != nullptr) {
+        options.beforeFrame = [&input](engine::Engine&, int frame) {
+            for (const engine::ScriptEvent* event : input.script->EventsAt(frame)) {
+                if (input.recorder != nullptr) {
+                    input.recorder->RunScripted(*event, input.verbs);
+                } else {
+                    input.verbs.Run(*event);
+                }
             }
         };
     }
@@ -173,6 +202,10 @@ int main(int argc, char** argv) {
         const app::CommandLine line = app::ParseCommandLine({argv + 1, argv + argc});
         if (line.help) {
             std::cout << app::UsageText();
+            return 0;
+        }
+        if (line.version) {
+            std::cout << app::VersionText();
             return 0;
         }
         return Run(line, argv[0]);

@@ -156,7 +156,7 @@ private:
                   "); left out");
             return nullptr;
         }
-        const json* document = engine_.resources().Template(path);
+        const json* document = engine_.GetSubsystem<engine::Resources>().Template(path);
         if (document == nullptr) {
             return nullptr;
         }
@@ -252,7 +252,8 @@ private:
             Error(ObjectPrefix(object) + "a component entry needs a \"type\" name");
             return;
         }
-        const ComponentType* type = engine_.registry().Find(typeName->get<std::string>());
+        const ComponentType* type =
+            engine_.GetSubsystem<engine::ComponentRegistry>().Find(typeName->get<std::string>());
         if (type == nullptr) {
             Error(ObjectPrefix(object) + "unknown component type " + typeName->dump());
             return;
@@ -272,7 +273,8 @@ private:
     }
 
     void ReadFieldsOf(Component& component, const json& entry) {
-        const ComponentType& type = *engine_.registry().Find(component);
+        const ComponentType& type =
+            *engine_.GetSubsystem<engine::ComponentRegistry>().Find(component);
         for (const auto& [key, value] : entry.items()) {
             if (IsComponentHeaderKey(key)) {
                 continue;

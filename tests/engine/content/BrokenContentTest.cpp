@@ -148,7 +148,8 @@ TEST_P(BrokenContentTest, IsOneContentErrorAndTheRestLoads) {
     testing_support::TestWorldOptions options;
     options.assetsDir = assets.Path();
     options.install = [](engine::Engine& e) {
-        e.registry().Register<Marker>("Marker").Field("_count", &Marker::_count);
+        e.GetSubsystem<engine::ComponentRegistry>().Register<Marker>("Marker").Field(
+            "_count", &Marker::_count);
     };
     testing_support::TestWorld world(options);
 

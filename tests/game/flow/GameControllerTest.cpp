@@ -100,7 +100,8 @@ TEST(SurvivalControllerStoreTest, DifficultyIsRolledOncePerInstallation) {
 }
 
 TEST_F(SurvivalControllerTest, ALaunchCountAtTheIntLimitStaysThere) {
-    world.engine().settings().SetInt("APP_LAUNCH_COUNT", std::numeric_limits<int>::max());
+    world.engine().GetSubsystem<engine::SettingsStore>().SetInt("APP_LAUNCH_COUNT",
+                                                                std::numeric_limits<int>::max());
     world.StartSurvival();
     EXPECT_EQ(GameModel::AppLaunchCount(), std::numeric_limits<int>::max());
 }
@@ -355,7 +356,8 @@ TEST(SurvivalControllerMenuTest, MenuButtonsLogAndLeaveForTheirScenes) {
         game::MainMenuController::LoadLevelMenuOnStart = false;
         fresh.StartSurvival();
         auto& controller = fresh.Get<game::GameController>("GameController");
-        ASSERT_TRUE(fresh.engine().registry().Call(controller, c.method));
+        ASSERT_TRUE(
+            fresh.engine().GetSubsystem<engine::ComponentRegistry>().Call(controller, c.method));
         EXPECT_TRUE(fresh.HasLine(EventLine(c.event, GameModel::GetDifficultyName())));
         EXPECT_EQ(game::MainMenuController::LoadLevelMenuOnStart, c.levelMenu);
         fresh.Step();
@@ -391,8 +393,8 @@ TEST_F(SurvivalControllerTest, MusicIsCreatedOnceAndOutlivesReloads) {
 // The shipped arena with the SWAT spawn points taken out of its content.
 TEST(SurvivalControllerContentTest, MissingSpawnPointsAreAContentErrorNotACrash) {
     SurvivalWorld world;
-    auto document =
-        nlohmann::json::parse(*world.engine().assets().ReadText("Scenes/Survival.json"));
+    auto document = nlohmann::json::parse(
+        *world.engine().GetSubsystem<engine::AssetFiles>().ReadText("Scenes/Survival.json"));
     for (auto& object : document["objects"]) {
         if (object["name"] == "EnemySpawner") {
             object["active"] = false;
