@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputScript.h"
 
 #include <algorithm>
 #include <charconv>
@@ -91,7 +92,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         {"--dt",
          [&](const std::string& v) {
              line.dt = ParseNumber<float>("--dt", v);
-             if (!(line.dt >= kMinDt && line.dt <= 1.0f)) {
+             if (!(line.dt >= engine::kMinTimeStep && line.dt <= engine::kMaxTimeStep)) {
                  throw std::invalid_argument("--dt must be from 0.0001 to 1 second");
              }
          }},

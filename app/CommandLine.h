@@ -10,8 +10,6 @@ namespace app {
 
 // The longest run: frame numbers are counted in int.
 inline constexpr long kMaxFrames = 2147483647;
-// The finest time step: finer ones only make runs that never end.
-inline constexpr float kMinDt = 0.0001f;
 
 struct CommandLine {
     std::optional<std::string> scene;

@@ -64,7 +64,7 @@ engine::ScriptVerbs MakeScriptVerbs(engine::Engine& engine) {
     verbs.Add("pointer-down", {}, [&input](const auto&) { input.OnPointerButton(true); });
     verbs.Add("pointer-up", {}, [&input](const auto&) { input.OnPointerButton(false); });
     // The shells read the time step before the frame; nothing is left to do then.
-    verbs.Add(std::string(engine::kFrameTimeVerb), {Arg::Number}, [](const auto&) {});
+    verbs.Add(std::string(engine::kFrameTimeVerb), {Arg::TimeStep}, [](const auto&) {});
     verbs.Add("quit", {}, [&engine](const auto&) { engine.Quit(); });
     engine::AddUiScriptVerbs(verbs, engine);
     return verbs;

@@ -30,9 +30,6 @@ public:
         }
         auto document = std::make_shared<nlohmann::json>(std::move(*read.document));
         return [this, document, file = std::move(file)](Scene& scene) {
-            if (const auto settings = document->find("settings"); settings != document->end()) {
-                scene.SetSettings(*settings);
-            }
             SceneLoader::BuildScene(engine_, scene, *document, file);
         };
     }

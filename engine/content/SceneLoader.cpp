@@ -308,6 +308,10 @@ private:
 
 void SceneLoader::BuildScene(Engine& engine, Scene& scene, const json& document,
                              std::string_view file) {
+    if (const auto settings = document.is_object() ? document.find("settings") : document.end();
+        settings != document.end()) {
+        scene.SetSettings(*settings);
+    }
     FileBuilder builder(engine, scene, file, Nesting{});
     const std::vector<Handle<GameObject>> roots = builder.BuildObjects(document, "objects");
     builder.ReadFields();

@@ -14,7 +14,7 @@ class Scene;
 // then every field is read (so references within the file resolve), then they wake up.
 class SceneLoader {
 public:
-    // Builds the "objects" of a scene document into `scene` and wakes them.
+    // Gives `scene` the document's "settings" and builds its "objects" into it, awake.
     static void BuildScene(Engine& engine, Scene& scene, const nlohmann::json& document,
                            std::string_view file);
 

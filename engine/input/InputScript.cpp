@@ -60,6 +60,11 @@ bool IsId(std::string_view text) {
     return value && *value >= 0;
 }
 
+bool IsTimeStep(std::string_view text) {
+    const auto value = ParseWhole<float>(text);
+    return value && *value >= kMinTimeStep && *value <= kMaxTimeStep;
+}
+
 [[noreturn]] void Fail(int line, const std::string& message) {
     throw std::invalid_argument("line " + std::to_string(line) + ": " + message);
 }
@@ -103,6 +108,10 @@ InputScript InputScript::Parse(std::string_view text, const ScriptVerbs& verbs) 
             }
             if (kind == ScriptVerbs::Arg::Number && !IsNumber(arg)) {
                 Fail(lineNumber, "expected a number, found \"" + std::string(arg) + "\"");
+            }
+            if (kind == ScriptVerbs::Arg::TimeStep && !IsTimeStep(arg)) {
+                Fail(lineNumber, "expected a time step from 0.0001 to 1 second, found \"" +
+                                     std::string(arg) + "\"");
             }
             if (kind == ScriptVerbs::Arg::Id && !IsId(arg)) {
                 Fail(lineNumber,

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+// The time steps a run may take: finer ones only make runs that never end, coarser ones skip
+// through physics.
+inline constexpr float kMinTimeStep = 0.0001f;
+inline constexpr float kMaxTimeStep = 1.0f;
+
 // One line of an input script: "FRAME VERB ARGS...".
 struct ScriptEvent {
     int frame = 0;
@@ -20,7 +25,8 @@ struct ScriptEvent {
 class ScriptVerbs {
 public:
     // Number: finite and within the float range. Id: a whole number from 0 to the int range.
-    enum class Arg { Word, Number, Id, OnOff, Rest };
+    // TimeStep: seconds from kMinTimeStep to kMaxTimeStep.
+    enum class Arg { Word, Number, Id, TimeStep, OnOff, Rest };
     using Action = std::function<void(const ScriptEvent&)>;
 
     void Add(std::string verb, std::vector<Arg> args, Action action);

@@ -8,17 +8,16 @@
 #include <string>
 #include <string_view>
 
-struct sqlite3;
-
 namespace engine {
 
 class Engine;
 class Log;
+class SqliteConnection;
 
 // The key-value settings store: one SQLite table prefs(key TEXT PRIMARY KEY, value NOT NULL),
 // integers as INTEGER, floats as REAL, strings as TEXT, every write committed at once.
 // It never fails towards the game: a missing key, or one stored with another type, reads as the
-// default; a file that is not a usable database is moved aside and a fresh store begins.
+// default. How the file is opened, and what happens when it cannot be used: OpenSettingsDatabase.
 class SettingsStore final : public Subsystem {
 public:
     // Opens `file`, or keeps everything in memory when `file` is empty.
@@ -40,14 +39,8 @@ public:
     bool IsPersistent() const { return persistent_; }
 
 private:
-    struct Database;
-
-    bool Open(const std::filesystem::path& file);
-    void OpenInMemory();
-    void MoveAside(const std::filesystem::path& file);
-
     Log& log_;
-    std::unique_ptr<Database> db_;
+    std::unique_ptr<SqliteConnection> db_;
     bool persistent_ = false;
 };
 

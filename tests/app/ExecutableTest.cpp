@@ -1,46 +1,18 @@
+#include "GameProcess.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "support/TestWorld.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
-#include <sys/wait.h>
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string output;
-};
-
-// Runs a command line, capturing its standard error and output.
-RunResult RunProgram(const std::string& commandLine, const testing_support::TempDir& dir) {
-    const std::string outputFile = (dir.Path() / "output.txt").string();
-    const std::string command = commandLine + " >" + outputFile + " 2>&1";
-    const int raw = std::system(command.c_str());
-    RunResult result;
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(outputFile);
-    std::ostringstream text;
-    text << in.rdbuf();
-    result.output = text.str();
-    return result;
-}
-
-// Runs the game executable of the build with `args`.
-RunResult RunGame(const std::string& args, const testing_support::TempDir& dir) {
-    return RunProgram(std::string(RIOTYARD_EXECUTABLE) + " " + args, dir);
-}
-
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using app_tests::ReadAll;
+using app_tests::RunGame;
+using app_tests::RunProgram;
+using app_tests::RunResult;
 
 class ExecutableTest : public ::testing::Test {
 protected:

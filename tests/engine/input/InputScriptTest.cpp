@@ -23,6 +23,7 @@ engine::ScriptVerbs Verbs(std::vector<std::string>* ran = nullptr) {
     verbs.Add("axis", {Arg::Word, Arg::Number}, note);
     verbs.Add("toggle", {Arg::Word, Arg::OnOff}, note);
     verbs.Add("touch-up", {Arg::Id}, note);
+    verbs.Add("frame-time", {Arg::TimeStep}, note);
     verbs.Add("quit", {}, note);
     return verbs;
 }
@@ -64,6 +65,9 @@ TEST(InputScriptTest, LinesThatMakeNoSenseNameTheirLine) {
         {"1 touch-up 99999999999\n", "line 1: expected an id"},
         {"1 touch-up -2\n", "line 1: expected an id"},
         {"1 touch-up 1.5\n", "line 1: expected an id"},
+        {"1 frame-time 1e-45\n", "line 1: expected a time step"},
+        {"1 frame-time 1e30\n", "line 1: expected a time step"},
+        {"1 frame-time 0\n", "line 1: expected a time step"},
     };
     for (const auto& [text, expected] : cases) {
         try {
