@@ -149,20 +149,28 @@ void LoadClip(std::string_view input) {
 }
 
 void ParseInputScript(std::string_view input) {
-    HeadlessGame game;
-    const engine::ScriptVerbs verbs = app::MakeScriptVerbs(game.engine());
+    // One game for many inputs: building one per input would cost a hundred times the parse.
+    // Each input gets a fresh scene; held keys and axes carry over, and a game that was asked to
+    // quit is replaced.
+    static std::unique_ptr<HeadlessGame> game;
+    static std::unique_ptr<engine::ScriptVerbs> verbs;
+    if (game == nullptr || game->engine().QuitRequested()) {
+        verbs.reset();
+        game = std::make_unique<HeadlessGame>();
+        verbs = std::make_unique<engine::ScriptVerbs>(app::MakeScriptVerbs(game->engine()));
+    }
     std::optional<engine::InputScript> script;
     try {
-        script = engine::InputScript::Parse(input, verbs);
+        script = engine::InputScript::Parse(input, *verbs);
     } catch (const std::invalid_argument&) {
         return;
     }
-    game.engine().scenes().CreateScene(std::string(kName));
+    game->engine().scenes().CreateScene(std::string(kName));
     engine::HeadlessOptions options;
     options.frames = std::min(script->LastFrame() + 1, 8);
     options.script = &*script;
-    options.verbs = &verbs;
-    engine::RunHeadless(game.engine(), options);
+    options.verbs = &*verbs;
+    engine::RunHeadless(game->engine(), options);
 }
 
 void ParseCommandLine(std::string_view input) {

@@ -62,7 +62,10 @@ void ReadNavMeshSettings(const nlohmann::json& navigation, NavMeshSettings& sett
         problems.push_back("\"navigation\" must be an object of settings");
         return;
     }
-    for (const auto& [name, value] : navigation.items()) {
+    for (const auto& item : navigation.items()) {
+        // Named, not bound: clang before 16 cannot capture a structured binding.
+        const std::string& name = item.key();
+        const nlohmann::json& value = item.value();
         if (name == "partition") {
             ReadPartition(value, settings, problems);
             continue;
