@@ -65,6 +65,47 @@ TEST_F(ExecutableTest, ExitStatusTellsUsageAndContentErrorsApart) {
         << script.output;
 }
 
+// What the command line names must be what it says: a file, a folder, a scene by name, a run
+// that ends. Each mistake is a usage error naming what is wrong, never a crash or a silent end.
+TEST_F(ExecutableTest, WrongArgumentsAreUsageErrorsThatSayWhy) {
+    const std::string folder = dir.Path().string();
+    const std::string file = dir.Write("plain.txt", "x").string();
+    const std::pair<std::string, std::string> cases[] = {
+        {"--input " + folder, folder + " is a folder, not a file"},
+        {"--deployment " + folder, folder + " is a folder, not a file"},
+        {"--input " + folder + "/none.txt", "cannot read " + folder + "/none.txt (No such file"},
+        {"--scene ../Resources/Game/Stickman", "--scene expects a scene name"},
+        {"--seconds inf", "--seconds must be a finite number"},
+        {"--seconds 1e300", "more than 2147483647 frames"},
+        {"--dt 1e-45 --seconds 1", "--dt must be from 0.0001 to 1 second"},
+    };
+    for (const auto& [args, expected] : cases) {
+        const RunResult run = RunGame(Headless("--scene Small " + args), dir);
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_NE(run.output.find(expected), std::string::npos) << args << "\n" << run.output;
+    }
+    const std::pair<std::string, std::string> assets[] = {
+        {folder + "/nowhere", "(No such file or directory)"},
+        {file, "(Not a directory)"},
+    };
+    for (const auto& [path, reason] : assets) {
+        const RunResult run =
+            RunGame("--headless --frames 1 --data-dir " + folder + "/data --assets " + path, dir);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.output.find("--assets: cannot read the assets folder " + path + " " + reason),
+                  std::string::npos)
+            << run.output;
+    }
+    // Found by itself rather than named, a missing folder is a broken installation.
+    const RunResult located = app_tests::RunProgram(
+        "RY_ASSETS_DIR=" + folder + "/gone " + RIOTYARD_EXECUTABLE + " --headless --frames 1", dir);
+    EXPECT_EQ(located.status, 3);
+    EXPECT_NE(located.output.find("cannot read the assets folder " + folder + "/gone"),
+              std::string::npos)
+        << located.output;
+    EXPECT_NE(RunGame("--help", dir).output.find("4 no display"), std::string::npos);
+}
+
 TEST_F(ExecutableTest, AQuitEventEndsTheRunEarly) {
     dir.Write("quit.txt", "5 quit\n");
     const std::string log = (dir.Path() / "run.log").string();
