@@ -51,6 +51,7 @@ engine::EngineConfig MakeConfig(const app::CommandLine& line, const char* execut
     config.dataDir = line.dataDir.value_or(DefaultDataDir());
     config.seed = line.seed.value_or(static_cast<std::uint32_t>(std::random_device{}()));
     config.headless = line.headless;
+    config.editor = line.editor;
     config.logSinks.push_back(std::make_unique<engine::StderrSink>());
     if (line.logFile) {
         config.logSinks.push_back(std::make_unique<engine::FileSink>(*line.logFile));
