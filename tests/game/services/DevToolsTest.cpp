@@ -1,6 +1,11 @@
+#include "engine/animation/ClipPlayer.h"
+#include "engine/input/Input.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshSmoothing.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/UiSystem.h"
+#include "game/services/CharacterPreview.h"
 #include "game/services/ScenesMenu.h"
 #include "game/services/ScreenShotMaker.h"
 #include "game/services/ServicesWorld.h"
@@ -77,6 +82,55 @@ TEST_F(ScreenShotMakerOutsideEditorTest, DoesNothing) {
     ScreenShotMaker::CaptureScreenshot();
     EXPECT_FALSE(world.HasLine(Shot(0)));
     EXPECT_EQ(world.Services().Screenshots().counter, 0);
+}
+
+} // namespace
+} // namespace game_tests
+
+namespace game_tests {
+namespace {
+
+TEST(PreviewRoomTest, ShowsOneStillCharacterAndStepsThroughItsLooksAndClips) {
+    ServicesWorld world;
+    world.Load("MainCharacter");
+    world.Step();
+    auto& preview = world.Get<game::CharacterPreview>("Tools");
+    const engine::GameObject* first = preview.Shown();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Name(), "Stickman");
+    // Nothing on it acts: no player steering, no body the joystick kit moves.
+    const engine::Vec3 standing = first->transform().Position();
+    world.engine().GetSubsystem<engine::Input>().SetAxisSource("Vertical", "test", 1.0f);
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(first->transform().Position(), standing);
+
+    preview.NextAnimation();
+    EXPECT_FALSE(preview.ClipName().empty());
+    const auto* body = first->GetComponentInChildren<engine::ClipPlayer>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->IsPlaying(preview.ClipName()));
+
+    const int costume = preview.Costume();
+    preview.NextCostume();
+    EXPECT_NE(preview.Costume(), costume);
+
+    preview.NextObject();
+    world.Step();
+    ASSERT_NE(preview.Shown(), nullptr);
+    EXPECT_EQ(preview.Shown()->Name(), "Ragdoll");
+}
+
+TEST(PreviewRoomTest, TheHcSphereKeepsItsSizeAndTheLaplacianOneShrinks) {
+    ServicesWorld world;
+    world.Load("BadGuy");
+    world.Step();
+    const auto volume = [&world](std::string_view path) {
+        const auto& mesh = world.Get<engine::MeshRenderer>(path).CustomMesh();
+        return mesh ? engine::MeshVolume(*mesh) : 0.0f;
+    };
+    const float sphere = engine::MeshVolume(engine::BuildPrimitive(engine::PrimitiveShape::Sphere));
+    EXPECT_GT(volume("SmoothedHC"), sphere * 0.8f);
+    EXPECT_LT(volume("SmoothedLaplacian"), volume("SmoothedHC") * 0.75f);
 }
 
 } // namespace
