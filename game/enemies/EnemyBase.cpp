@@ -86,6 +86,15 @@ void EnemyBase::LookAtTarget() {
     }
 }
 
+void EnemyBase::LookAtTargetUpright() {
+    LookAtTarget();
+    const engine::Vec3 forward = transform().Forward();
+    const engine::Vec3 flat(forward.x, 0.0f, forward.z);
+    if (glm::dot(flat, flat) > 0.0f) {
+        transform().SetRotation(engine::LookRotation(glm::normalize(flat)));
+    }
+}
+
 float EnemyBase::DistanceToTarget() const {
     const engine::GameObject* target = _target.Get();
     return target != nullptr ? Distance(gameObject(), *target) : 0.0f;

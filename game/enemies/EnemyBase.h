@@ -76,6 +76,8 @@ protected:
 
     // Turns the enemy so that its forward axis points at the target; nothing without one.
     void LookAtTarget();
+    // The same, keeping only the turn about the vertical, so the enemy stays upright.
+    void LookAtTargetUpright();
     // Straight-line distance to the target; only meaningful while there is one.
     float DistanceToTarget() const;
 

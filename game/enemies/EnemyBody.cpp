@@ -1,0 +1,37 @@
+#include "game/enemies/EnemyBody.h"
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "game/props/DestroyAfterTime.h"
+
+namespace game::EnemyBody {
+
+void SetSize(engine::Transform& transform, engine::NavMeshAgent* agent, float size) {
+    transform.SetLocalScale(engine::Vec3(size));
+    if (agent != nullptr) {
+        agent->SetBaseOffset(agent->BaseOffset() * size);
+    }
+}
+
+bool IsOnNavMesh(const engine::NavMeshAgent* agent) {
+    return agent != nullptr && agent->IsOnNavMesh();
+}
+
+void Play(engine::ClipPlayer* clips, const std::string& clip) {
+    if (clips != nullptr) {
+        clips->Play(clip);
+    }
+}
+
+bool IsPlayingAnyClip(const engine::ClipPlayer* clips) {
+    return clips != nullptr && clips->IsPlaying();
+}
+
+void KeepCorpse(engine::GameObject& corpse, float size, float seconds) {
+    corpse.transform().SetLocalScale(engine::Vec3(size));
+    corpse.AddComponent<DestroyAfterTime>().TimerMax = seconds;
+}
+
+} // namespace game::EnemyBody
