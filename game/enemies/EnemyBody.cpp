@@ -31,7 +31,10 @@ bool IsPlayingAnyClip(const engine::ClipPlayer* clips) {
 
 void KeepCorpse(engine::GameObject& corpse, float size, float seconds) {
     corpse.transform().SetLocalScale(engine::Vec3(size));
-    corpse.AddComponent<DestroyAfterTime>().TimerMax = seconds;
+    // The template may bring its own timer; a second one would remove the corpse at the earlier
+    // of the two times.
+    auto* timer = corpse.GetComponent<DestroyAfterTime>();
+    (timer != nullptr ? *timer : corpse.AddComponent<DestroyAfterTime>()).TimerMax = seconds;
 }
 
 } // namespace game::EnemyBody

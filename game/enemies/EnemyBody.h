@@ -19,7 +19,7 @@ bool IsOnNavMesh(const engine::NavMeshAgent* agent);
 // Nothing without a clip player.
 void Play(engine::ClipPlayer* clips, const std::string& clip);
 bool IsPlayingAnyClip(const engine::ClipPlayer* clips);
-// A corpse of the dead body's size that removes itself after `seconds`.
+// A corpse of the dead body's size that removes itself `seconds` after it was created.
 void KeepCorpse(engine::GameObject& corpse, float size, float seconds);
 
 } // namespace game::EnemyBody

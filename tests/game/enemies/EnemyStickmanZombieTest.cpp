@@ -148,8 +148,10 @@ TEST_P(ZombieKillTest, ItLeavesItsOwnCorpseAndOnlyThePlayersKillsCount) {
     GameObject* corpse = engine().FindObject("RagdollZombie");
     ASSERT_NE(corpse, nullptr);
     EXPECT_FLOAT_EQ(corpse->transform().LocalScale().x, size);
-    ASSERT_NE(corpse->GetComponent<game::DestroyAfterTime>(), nullptr);
-    EXPECT_EQ(corpse->GetComponent<game::DestroyAfterTime>()->TimerMax, 15.0f);
+    // One timer only: a second one would remove the corpse at the earlier time.
+    const auto timers = corpse->GetComponents<game::DestroyAfterTime>();
+    ASSERT_EQ(timers.size(), 1u);
+    EXPECT_EQ(timers[0]->TimerMax, 15.0f);
 
     const int counted = c.byPlayer ? 1 : 0;
     EXPECT_EQ(GameModel::ZombiesKilled(), counted);
