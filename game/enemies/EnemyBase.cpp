@@ -1,6 +1,7 @@
 #include "game/enemies/EnemyBase.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/model/GameModel.h"
 #include "game/stickman/PlayerBodies.h"
@@ -93,6 +94,15 @@ void EnemyBase::LookAtTargetUpright() {
     if (glm::dot(flat, flat) > 0.0f) {
         transform().SetRotation(engine::LookRotation(glm::normalize(flat)));
     }
+}
+
+bool EnemyBase::IsDying() const {
+    return gameObject().IsDestroyed();
+}
+
+void EnemyBase::Vanish() {
+    GameModel::UnregisterEnemy(this);
+    engine().Destroy(gameObject());
 }
 
 float EnemyBase::DistanceToTarget() const {

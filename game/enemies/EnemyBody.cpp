@@ -19,6 +19,12 @@ bool IsOnNavMesh(const engine::NavMeshAgent* agent) {
     return agent != nullptr && agent->IsOnNavMesh();
 }
 
+void StandStill(engine::NavMeshAgent* agent, const engine::Transform& transform) {
+    if (IsOnNavMesh(agent)) {
+        agent->SetDestination(transform.Position());
+    }
+}
+
 void Play(engine::ClipPlayer* clips, const std::string& clip) {
     if (clips != nullptr) {
         clips->Play(clip);

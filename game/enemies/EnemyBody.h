@@ -16,6 +16,8 @@ namespace game::EnemyBody {
 // height for size 1, so the agent's offset scales along and the feet stay on the ground.
 void SetSize(engine::Transform& transform, engine::NavMeshAgent* agent, float size);
 bool IsOnNavMesh(const engine::NavMeshAgent* agent);
+// Stops the agent where the body stands; nothing off the navigation mesh.
+void StandStill(engine::NavMeshAgent* agent, const engine::Transform& transform);
 // Nothing without a clip player.
 void Play(engine::ClipPlayer* clips, const std::string& clip);
 bool IsPlayingAnyClip(const engine::ClipPlayer* clips);

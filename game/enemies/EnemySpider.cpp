@@ -84,16 +84,15 @@ void EnemySpider::OnUpdate() {
 }
 
 void EnemySpider::OnDie(bool byPlayer) {
-    // Damage can still arrive before the end of the frame removes the body; it dies once.
-    if (gameObject().IsDestroyed()) {
+    if (IsDying()) {
         return;
     }
     CreateRagdoll();
+    // No experience and no score: a spider only counts as a kill.
     if (byPlayer) {
         GameModel::AddKill();
     }
-    GameModel::UnregisterEnemy(this);
-    engine().Destroy(gameObject());
+    Vanish();
 }
 
 void EnemySpider::CreateRagdoll() {
@@ -107,9 +106,7 @@ void EnemySpider::CreateRagdoll() {
 // --- States -------------------------------------------------------------------------------------
 
 void EnemySpider::EnterIdle() {
-    if (EnemyBody::IsOnNavMesh(_agent.Get())) {
-        _agent->SetDestination(transform().Position());
-    }
+    EnemyBody::StandStill(_agent.Get(), transform());
     EnemyBody::Play(_characterAnimation.Get(), kIdleAnimation);
     _currentState.Set(&EnemySpider::IdleStep);
 }

@@ -105,16 +105,15 @@ void EnemyStickmanMelee::Update() {
 }
 
 void EnemyStickmanMelee::OnDie(bool byPlayer) {
-    // Damage can still arrive before the end of the frame removes the body; it dies once.
-    if (gameObject().IsDestroyed()) {
+    if (IsDying()) {
         return;
     }
     CreateRagdoll();
+    // No experience and no score: a melee stickman only counts as a kill.
     if (byPlayer) {
         GameModel::AddKill();
     }
-    GameModel::UnregisterEnemy(this);
-    engine().Destroy(gameObject());
+    Vanish();
 }
 
 void EnemyStickmanMelee::CreateRagdoll() {
@@ -141,9 +140,7 @@ void EnemyStickmanMelee::DropWeapon() {
 // --- States -------------------------------------------------------------------------------------
 
 void EnemyStickmanMelee::EnterIdle() {
-    if (EnemyBody::IsOnNavMesh(_agent.Get())) {
-        _agent->SetDestination(transform().Position());
-    }
+    EnemyBody::StandStill(_agent.Get(), transform());
     EnemyBody::Play(_characterAnimation.Get(), kIdleAnimation);
     _currentState.Set(&EnemyStickmanMelee::IdleStep);
 }

@@ -101,20 +101,17 @@ void EnemyStickmanZombie::DespawnIfFar() {
 }
 
 void EnemyStickmanZombie::OnDieNoRagdoll() {
-    if (gameObject().IsDestroyed()) {
+    if (IsDying()) {
         return;
     }
     GameModel::AddKill();
-    GameModel::UnregisterEnemy(this);
-    engine().Destroy(gameObject());
+    Vanish();
 }
 
 void EnemyStickmanZombie::OnDie(bool byPlayer) {
-    // Damage can still arrive before the end of the frame removes the body; it dies once.
-    if (gameObject().IsDestroyed()) {
+    if (IsDying()) {
         return;
     }
-    GameModel::UnregisterEnemy(this);
     CreateRagdoll();
     if (byPlayer) {
         GameModel::LogEvent("Killed Enemy Zombie Stickman");
@@ -123,7 +120,7 @@ void EnemyStickmanZombie::OnDie(bool byPlayer) {
         GameModel::RaiseZombieKilled();
         GameModel::AddXpForKill();
     }
-    engine().Destroy(gameObject());
+    Vanish();
 }
 
 void EnemyStickmanZombie::CreateRagdoll() {
@@ -136,9 +133,7 @@ void EnemyStickmanZombie::CreateRagdoll() {
 // --- States -------------------------------------------------------------------------------------
 
 void EnemyStickmanZombie::EnterIdle() {
-    if (EnemyBody::IsOnNavMesh(_agent.Get())) {
-        _agent->SetDestination(transform().Position());
-    }
+    EnemyBody::StandStill(_agent.Get(), transform());
     EnemyBody::Play(_characterAnimation.Get(), kIdleAnimation);
     _currentState.Set(&EnemyStickmanZombie::IdleStep);
 }

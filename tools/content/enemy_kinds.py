@@ -626,11 +626,14 @@ def build_training_dummy() -> dict:
          (0.32, 0.02, 0.32)),
         ("Bullseye", "Cylinder", "Dummy/Target", (0, 1.55, 0.23), (90, 0, 0),
          (0.14, 0.02, 0.14)),
-        ("Base", "Cylinder", "Dummy/Wood", (0, 0.05, 0), (0, 0, 0), (0.7, 0.05, 0.7)),
     ]
     for name, shape, material, position, rotation, scale in parts:
         part, _ = mesh(ids, name, shape, material, position, rotation, scale)
         add_child(pivot, part)
+    # The stand stays on the floor while the dummy swings up and down on it.
+    stand, _ = mesh(ids, "Stand", "Cylinder", "Dummy/Wood", position=(0, 0.05, 0),
+                    scale=(0.7, 0.05, 0.7))
+    add_child(target, stand)
     zone = add_child(root, make_object(ids, "ActivateZone", position=DUMMY_ZONE_CENTRE,
                                        layer=IGNORE_RAYCAST_LAYER))
     add_component(ids, zone, "BoxCollider", isTrigger=True, size=DUMMY_ZONE_SIZE)
