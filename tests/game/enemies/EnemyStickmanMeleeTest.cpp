@@ -130,6 +130,22 @@ TEST_F(MeleeTest, ItChasesThePlayerAndStrikes) {
     EXPECT_GE(GameModel::Health(), 1.0f - static_cast<float>(strikes) * 2.0f / 60.0f - 1e-5f);
 }
 
+TEST_F(MeleeTest, AStrikeLandsOnlyWithinTwoUnits) {
+    Player({0, 1.2f, 0});
+    EnemyStickmanMelee& melee = Melee({0, 0, 3});
+    GameModel::PlayerBody->transform().SetPosition(
+        melee.transform().Position() + Vec3(0, 1.2f - melee.transform().Position().y, -3));
+    world.StepSeconds(1.5f);
+    ASSERT_TRUE(melee.IsAttacking());
+    EXPECT_GT(LogLinesStartingWith("StartAttack!"), 1);
+    EXPECT_EQ(GameModel::Health(), 1.0f);
+
+    GameModel::PlayerBody->transform().SetPosition(
+        melee.transform().Position() + Vec3(0, 1.2f - melee.transform().Position().y, -1.5f));
+    world.StepSeconds(1.5f);
+    EXPECT_LT(GameModel::Health(), 1.0f);
+}
+
 TEST_F(MeleeTest, BeyondTheChaseRangeItGivesUp) {
     Player({0, 1.2f, 70});
     EnemyStickmanMelee& melee = Melee({0, 0, 0});
