@@ -285,7 +285,9 @@ def main():
                preview_room(["Game/Stickman", "Game/Ragdoll"],
                             "PLAYER CHARACTERS"))
     write_json("Scenes/BadGuy.json",
-               preview_room(["Game/EnemyBlue", "Game/EnemyRed"], "ENEMIES"))
+               preview_room(["Game/EnemyBlue", "Game/EnemyRed", "Game/EnemyZombie",
+                             "Game/EnemyMelee", "Game/EnemySpider", "Game/TrainingDummy"],
+                            "ENEMIES"))
 
 
 if __name__ == "__main__":

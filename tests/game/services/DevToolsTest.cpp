@@ -120,6 +120,26 @@ TEST(PreviewRoomTest, ShowsOneStillCharacterAndStepsThroughItsLooksAndClips) {
     EXPECT_EQ(preview.Shown()->Name(), "Ragdoll");
 }
 
+TEST(PreviewRoomTest, EveryEnemyStandsStillInItsRoom) {
+    ServicesWorld world;
+    world.Load("BadGuy");
+    world.Step();
+    auto& preview = world.Get<game::CharacterPreview>("Tools");
+    std::vector<std::string> shown;
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_NE(preview.Shown(), nullptr) << i;
+        shown.push_back(preview.Shown()->Name());
+        const engine::Vec3 standing = preview.Shown()->transform().Position();
+        world.StepSeconds(1.0f);
+        EXPECT_EQ(preview.Shown()->transform().Position(), standing) << shown.back();
+        preview.NextObject();
+        world.Step();
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"EnemyBlue", "EnemyRed", "EnemyZombie", "EnemyMelee",
+                                               "EnemySpider", "TrainingDummy"}));
+    EXPECT_EQ(world.engine().ContentErrorCount(), 0);
+}
+
 TEST(PreviewRoomTest, TheHcSphereKeepsItsSizeAndTheLaplacianOneShrinks) {
     ServicesWorld world;
     world.Load("BadGuy");
