@@ -21,7 +21,6 @@ class AnalyticsTrackingClient {
 public:
     virtual ~AnalyticsTrackingClient() = default;
     virtual void SetLimitUserTracking(bool limit) = 0;
-    virtual bool LimitsUserTracking() const = 0;
 };
 
 class AppLovinClient {

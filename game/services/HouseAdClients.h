@@ -30,7 +30,6 @@ public:
         : network_(network)
         , log_(log) {}
     void SetLimitUserTracking(bool limit) override;
-    bool LimitsUserTracking() const override { return network_.TrackingLimited(); }
 
 private:
     HouseAdNetwork& network_;

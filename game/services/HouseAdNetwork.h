@@ -37,7 +37,6 @@ public:
     void RecordAnalytics(std::string_view call);
 
     void Initialize(AdNetwork network);
-    bool IsInitialized(AdNetwork network) const { return Slot(network).initialized; }
     // Starts loading an advert; nothing happens before the network is initialised or while one
     // is ready or loading.
     void Load(AdNetwork network);
@@ -48,7 +47,6 @@ public:
     bool IsShowing() const { return showing_.has_value(); }
     // The network whose card is up.
     std::optional<AdNetwork> Showing() const { return showing_; }
-    const engine::GameObject* Card() const { return card_.Get(); }
     void Close();
 
     // Cards use it to say whether their advert is personalised.
