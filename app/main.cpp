@@ -73,7 +73,8 @@ bool ApplyDeployment(engine::Engine& engine, const app::CommandLine& line) {
     }
     try {
         game::ApplyDeployment(*parsed.document);
-    } catch (const std::invalid_argument& error) {
+    } catch (const std::exception& error) {
+        // Whatever is wrong with the settings is wrong with the content, not the command line.
         engine.ReportContentError(path + ": " + error.what());
         return false;
     }

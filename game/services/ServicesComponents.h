@@ -14,7 +14,7 @@ void InstallServices(engine::Engine& engine);
 void RegisterServicesComponents(engine::ComponentRegistry& registry);
 
 // Takes the services' deployment settings for the build's store (GameModel::IsAmazonStore).
-// Throws std::invalid_argument naming the first missing or malformed key.
+// Throws engine::ContentError naming the first missing or malformed key.
 void ApplyServicesDeployment(engine::Engine& engine, const nlohmann::json& deployment);
 
 } // namespace game

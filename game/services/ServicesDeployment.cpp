@@ -1,9 +1,10 @@
 #include "game/services/ServicesDeployment.h"
 
+#include "engine/content/ContentError.h"
+
 #include <algorithm>
 #include <cctype>
 #include <functional>
-#include <stdexcept>
 #include <string_view>
 
 namespace game {
@@ -38,7 +39,7 @@ const TextFormat kEngineAdsGameId{7, IsDigit, "7 decimal digits"};
 class Reader {
 public:
     [[noreturn]] static void Fail(const std::string& key, std::string_view problem) {
-        throw std::invalid_argument("deployment setting \"" + key + "\" " + std::string(problem));
+        throw engine::ContentError("deployment setting \"" + key + "\" " + std::string(problem));
     }
 
     static const nlohmann::json& Member(const nlohmann::json& object, const std::string& key,

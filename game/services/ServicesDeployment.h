@@ -40,7 +40,7 @@ struct ServicesDeployment {
 };
 
 // Reads the services part of assets/deployment.json for the given store ("GooglePlay" or
-// "Amazon"). Throws std::invalid_argument naming the first key that is missing or malformed.
+// "Amazon"). Throws engine::ContentError naming the first key that is missing or malformed.
 ServicesDeployment ReadServicesDeployment(const nlohmann::json& deployment, bool amazonStore);
 
 } // namespace game

@@ -1,3 +1,4 @@
+#include "engine/content/ContentError.h"
 #include "game/GameModule.h"
 #include "game/model/GameModel.h"
 #include "game/services/ServicesDeployment.h"
@@ -43,7 +44,7 @@ TEST_P(BrokenDeploymentTest, IsAContentErrorNamingTheKey) {
     try {
         game::ReadServicesDeployment(deployment, false);
         FAIL() << "accepted";
-    } catch (const std::invalid_argument& error) {
+    } catch (const engine::ContentError& error) {
         EXPECT_EQ(error.what(), broken.message);
     }
 }
@@ -87,7 +88,7 @@ TEST(DeploymentTest, TheGameTakesTheStoreBeforeItsServices) {
     EXPECT_EQ(world.Services().Deployment().accounts[0].label, "YardAmazonA");
     nlohmann::json broken = ShippedDeployment(Store::Amazon);
     broken["adAccounts"].erase("Amazon");
-    EXPECT_THROW(game::ApplyDeployment(broken), std::invalid_argument);
+    EXPECT_THROW(game::ApplyDeployment(broken), engine::ContentError);
 }
 
 } // namespace
