@@ -92,13 +92,8 @@ def dressed_stickman(b, name, team, position, yaw, weapon="None", clip=None, bli
         skeleton = next(child for child in root["children"] if child["name"] == "Body")
         skeleton["components"][0]["defaultClip"] = clip
     if blink:
-        colour = MAKE_UP[team]
-        stickman.add_blinking_eyes(body, colour)
+        stickman.add_blinking_eyes(body, stickman.EYELID_COLOURS[team])
     return body
-
-
-# Eyelid colours: a little darker than each side's body.
-MAKE_UP = {0: [0.28, 0.66, 0.24], 1: [0.13, 0.29, 0.78], 2: [0.76, 0.13, 0.1]}
 
 
 # --- The main menu ----------------------------------------------------------------------------
@@ -314,7 +309,8 @@ class SideSelection:
                                                _clips=["Sounds/ZombieGroan.wav"])]
         swat = figures[2].root
         bubble, _ = enemies._speech_bubble(b.ids)
-        bubble["components"] = [b.comp("Billboard")]
+        # Always up, without the enemies' pop-up animation.
+        bubble["components"] = [c for c in bubble["components"] if c["type"] == "Billboard"]
         bubble["children"][0]["scale"] = 1
         swat["children"].append(bubble)
         runner = dressed_stickman(b, "Runner", 2, (3.5, 0, 0), 0, "Pistol2", "handgun_combat_run")

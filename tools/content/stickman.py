@@ -526,10 +526,12 @@ def write_template(assets: Path, resource_path: str, root: dict) -> None:
 
 BLINK_IMAGES = [f"Images/Stickman/Blink{i}.png" for i in range(3)]
 BLINK_FRAME_TIME = 0.05
+# Eyelids a little darker than each side's body, indexed by team like TEAM_MATERIALS.
+EYELID_COLOURS = [[0.28, 0.66, 0.24], [0.13, 0.29, 0.78], [0.76, 0.13, 0.1]]
 
 
 def add_blinking_eyes(body: Body, lid_rgb, max_interval: float = 4.0) -> None:
-    """Eyelids over both eyes, in the head's colour, that close now and then.
+    """Eyelids over both eyes, in `lid_rgb`, that close now and then.
 
     Each lid is a quad just in front of its eye showing one image of the blink at a time and
     nothing between blinks (BlinkImageSequenceEye); the head's BlinksImageSequenceController
