@@ -1,3 +1,4 @@
+#include "engine/content/AssetFiles.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/UiFadeGroup.h"
@@ -14,6 +15,8 @@
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 
@@ -87,6 +90,53 @@ INSTANTIATE_TEST_SUITE_P(Unlocked, LevelButtonTest,
                          ::testing::Values(UnlockCase{"First", 1}, UnlockCase{"Middle", 7},
                                            UnlockCase{"All", 15}),
                          CaseName());
+
+// Objects of a scene document by id, wherever they sit in the tree.
+void IndexObjects(const nlohmann::json& objects, std::map<int, const nlohmann::json*>& out) {
+    for (const nlohmann::json& object : objects) {
+        out[object.value("id", 0)] = &object;
+        if (object.contains("children")) {
+            IndexObjects(object["children"], out);
+        }
+    }
+}
+
+const nlohmann::json* ComponentOf(const nlohmann::json& object, std::string_view type) {
+    if (!object.contains("components")) {
+        return nullptr;
+    }
+    for (const nlohmann::json& component : object["components"]) {
+        if (component.value("type", "") == type) {
+            return &component;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(MainMenuTest, TheListsButtonsComeInLevelOrderAndEachStartsItsOwnLevel) {
+    const auto text =
+        world.engine().GetSubsystem<engine::AssetFiles>().ReadText("Scenes/Menu.json");
+    ASSERT_TRUE(text);
+    const nlohmann::json scene = nlohmann::json::parse(*text);
+    std::map<int, const nlohmann::json*> objects;
+    IndexObjects(scene["objects"], objects);
+    const nlohmann::json* menu = nullptr;
+    for (const auto& [id, object] : objects) {
+        menu = menu != nullptr ? menu : ComponentOf(*object, "MainMenuController");
+    }
+    ASSERT_NE(menu, nullptr);
+    const nlohmann::json& buttons = (*menu)["_buttons"];
+    ASSERT_EQ(buttons.size(), static_cast<std::size_t>(GameModel::LevelIndexMax));
+    for (int level = 1; level <= GameModel::LevelIndexMax; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const nlohmann::json& button = *objects.at(buttons[level - 1]["ref"].get<int>());
+        ASSERT_NE(ComponentOf(button, "LevelButton"), nullptr);
+        EXPECT_EQ((*ComponentOf(button, "LevelButton"))["_levelIndex"], level);
+        const nlohmann::json& click = (*ComponentOf(button, "UiButton"))["onClick"][0];
+        EXPECT_EQ(click["method"], "OnButtonLoadLevel");
+        EXPECT_EQ(click["arg"], level);
+    }
+}
 
 TEST_F(MainMenuTest, AnUnlockedLevelShowsTheLoadingPanelAndAsksForTheLevelsHost) {
     OpenMenu(3);
