@@ -45,6 +45,10 @@ CLIPS = {
     # The main panel pops in whenever it is shown.
     "PanelMain": {"length": 0.35, "curves": [{"path": "", "scale": survival.scale_keys(
         [(0, 0.86), (0.2, 1.03), (0.35, 1)])}]},
+    # The title shrugs off a tap.
+    "TitleStill": {"length": 0.1, "curves": [{"path": "", "scale": survival.scale_keys([(0, 1)])}]},
+    "TitleWobble": {"length": 0.5, "curves": [{"path": "", "scale": survival.scale_keys(
+        [(0, 1), (0.1, 1.12), (0.22, 0.94), (0.34, 1.04), (0.5, 1)])}]},
 }
 
 
@@ -131,8 +135,7 @@ class MainMenu:
             button(b, "ButtonLevels", "LEVELS", (400, 88), column, (70, 168),
                    [0.88, 0.45, 0.14, 1], [self.target("OnButtonLevels")], font=38,
                    pivot=(0, 0.5), subtitle=f"{LEVEL_COUNT} hand-built levels"),
-            text_object(b, "Title", "RIOT YARD", 104, (640, 130), anchor=(0, 0), offset=(64, 54),
-                        pivot=(0, 0), color=GOLD, align="MiddleLeft"),
+            self.title(),
             text_object(b, "Tagline", "Two sides. One yard. No rules.", 28, (640, 40),
                         anchor=(0, 0), offset=(72, 178), pivot=(0, 0), color=DIM_TEXT,
                         align="MiddleLeft"),
@@ -140,6 +143,22 @@ class MainMenu:
                    [1, 1, 1, 0.14], [self.target("OnButtonVersion")], font=20, pivot=(0, 1)),
             version_text])
         return panel, motion
+
+    def title(self):
+        """The game's name; tapping it makes it wobble (AnimationActivator's toggle trigger).
+        Not a stop for the arrow keys: it only plays."""
+        b = self.b
+        entry = text_object(b, "Title", "RIOT YARD", 104, (640, 130), anchor=(0, 0),
+                            offset=(64, 54), pivot=(0, 0), color=GOLD, align="MiddleLeft")
+        states = [{"name": "Still", "clip": "Animations/Menu/TitleStill"},
+                  {"name": "Wobble", "clip": "Animations/Menu/TitleWobble"}]
+        transitions = [{"from": "Still", "to": "Wobble", "trigger": "ClickTrigger"},
+                       {"from": "Wobble", "to": "Still", "exitTime": 1}]
+        entry["components"] += [
+            survival.animator(b, states, transitions, "Still"), b.comp("AnimationActivator"),
+            b.comp("UiButton", navigable=False, pressedTint=[1, 1, 1, 1],
+                   onClick=[call(entry, "AnimationActivator", "PlayToggleAnimation")])]
+        return entry
 
     def level_button(self, level, column, row):
         b = self.b

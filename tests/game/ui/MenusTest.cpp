@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/content/AssetFiles.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SettingsStore.h"
@@ -216,6 +217,15 @@ TEST_F(MainMenuTest, AMatchsLevelsButtonOpensTheLevelListOnce) {
     world.Load("Menu");
     world.Step();
     EXPECT_TRUE(world.IsShown("Canvas/PanelMain"));
+}
+
+TEST_F(MainMenuTest, TappingTheTitleMakesItWobbleOnce) {
+    OpenMenu();
+    auto& title = world.Get<engine::Animator>("Canvas/PanelMain/Title");
+    world.Tap("Canvas/PanelMain/Title");
+    EXPECT_TRUE(title.IsInState("Wobble"));
+    world.StepSeconds(1.0f);
+    EXPECT_TRUE(title.IsInState("Still"));
 }
 
 TEST_F(MainMenuTest, TheBackKeyQuits) {
