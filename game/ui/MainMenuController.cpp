@@ -76,6 +76,7 @@ void MainMenuController::Update() {
         engine().Quit();
     }
     StartScrollStep();
+    sceneLoad_.Update(engine());
 }
 
 void MainMenuController::StartScrollStep() {
@@ -120,7 +121,7 @@ void MainMenuController::SetLoadingUI() {
 
 void MainMenuController::OnButtonSurvival() {
     SetLoadingUI();
-    engine().scenes().LoadScene(std::string(kSurvivalScene));
+    sceneLoad_.Request(std::string(kSurvivalScene));
 }
 
 void MainMenuController::OnButtonLevels() {
@@ -132,7 +133,7 @@ void MainMenuController::OnButtonLoadLevel(int levelIndex) {
     SetLoadingUI();
     GameModel::LevelIndex = levelIndex;
     GameModel::ClearEnemies();
-    engine().scenes().LoadScene(std::string(kGameLevelsScene));
+    sceneLoad_.Request(std::string(kGameLevelsScene));
 }
 
 void MainMenuController::OnButtonVersion() {
@@ -143,7 +144,7 @@ void MainMenuController::OnButtonVersion() {
 
 void MainMenuController::OnButtonSelectTeam() {
     SetLoadingUI();
-    engine().scenes().LoadScene(std::string(kSelectTeamScene));
+    sceneLoad_.Request(std::string(kSelectTeamScene));
 }
 
 void MainMenuController::SetWeapon() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/ui/CoveredSceneLoad.h"
 
 #include <vector>
 
@@ -58,6 +59,7 @@ private:
     engine::Handle<engine::GameObject> _middleScreenPos;
     std::vector<engine::Handle<engine::GameObject>> _buttons;
     engine::Handle<engine::UiLabel> _textVersion;
+    CoveredSceneLoad sceneLoad_;
     bool scrollFinished_ = false;
     int buttonToShow_ = 0;
 };

@@ -53,6 +53,7 @@ void SelectTeamController::Update() {
         input != nullptr && input->GetKeyDown(kBackKey)) {
         OnButtonBack();
     }
+    survivalLoad_.Update(engine());
 }
 
 void SelectTeamController::SwitchCamera() {
@@ -98,8 +99,7 @@ void SelectTeamController::StartSpecialCharacter(SpecialCharacterLook look) {
 
 void SelectTeamController::StartSurvival(int teamIndex) {
     GameModel::TeamIndex = teamIndex;
-    // The scene changes at the end of the frame; the cover shows until then.
-    engine().scenes().LoadScene(std::string(kSurvivalScene));
+    survivalLoad_.Request(std::string(kSurvivalScene));
     if (_blackLoadingUI) {
         _blackLoadingUI->SetActive(true);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/ui/CoveredSceneLoad.h"
 
 #include <string>
 #include <vector>
@@ -49,6 +50,7 @@ private:
     // Template path of the background-music object.
     std::string _musicPrefab;
     int activeCamera_ = 0;
+    CoveredSceneLoad survivalLoad_;
 };
 
 } // namespace game

@@ -145,6 +145,8 @@ TEST_F(MainMenuTest, AnUnlockedLevelShowsTheLoadingPanelAndAsksForTheLevelsHost)
     world.Step();
     world.Tap(LevelButton(2));
     EXPECT_EQ(GameModel::LevelIndex, 2);
+    EXPECT_TRUE(world.IsShown("Canvas/PanelLoading")) << "drawn before the host loads";
+    world.Step();
     const bool hostLoaded = world.HasLine("Scene \"GameLevels\" loaded");
     EXPECT_TRUE(hostLoaded || world.IsShown("Canvas/PanelLoading"));
 }
@@ -284,6 +286,7 @@ TEST_P(SideButtonTest, EachButtonStartsTheSurvivalMatchForItsSide) {
     // The special buttons fade in first; the match must not depend on it.
     world.StepSeconds(0.2f);
     world.Tap("Canvas/" + side.button);
+    world.Step();
     EXPECT_EQ(GameModel::TeamIndex, side.teamIndex);
     EXPECT_TRUE(world.HasLine("Scene \"Survival\" loaded"));
     if (side.look) {
@@ -306,10 +309,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SideCase{"Superhero", "ButtonSuperhero", 0, SpecialCharacterLook::Superhero}),
     CaseName());
 
-TEST_F(SelectTeamTest, TheBlackCoverShowsUntilTheArenaReplacesTheScene) {
+TEST_F(SelectTeamTest, TheBlackCoverIsDrawnOnceBeforeTheArenaLoads) {
     OpenSelectTeam();
     EXPECT_FALSE(world.IsShown("Canvas/BlackLoading"));
     Controller().OnButtonBlue();
+    EXPECT_TRUE(world.IsShown("Canvas/BlackLoading"));
+    world.Step();
+    EXPECT_EQ(world.engine().scenes().ActiveSceneName(), "SelectTeam") << "a frame with the cover";
     EXPECT_TRUE(world.IsShown("Canvas/BlackLoading"));
     world.Step();
     EXPECT_EQ(world.engine().scenes().ActiveSceneName(), "Survival");
