@@ -230,6 +230,13 @@ TEST_F(MainMenuTest, TappingTheTitleMakesItWobbleOnce) {
     EXPECT_TRUE(title.IsInState("Still"));
 }
 
+TEST_F(MainMenuTest, TheVersionButtonWritesTheVersionText) {
+    OpenMenu();
+    EXPECT_EQ(world.Label("Canvas/PanelMain/VersionText").Text(), "");
+    world.Tap("Canvas/PanelMain/ButtonVersion");
+    EXPECT_EQ(world.Label("Canvas/PanelMain/VersionText").Text(), GameModel::GetVersionText());
+}
+
 TEST_F(MainMenuTest, TheBackKeyQuits) {
     OpenMenu();
     world.engine().GetSubsystem<engine::Input>().OnKeyDown("Escape");
