@@ -291,8 +291,9 @@ class SideSelection:
         ]
         return b.obj("Canvas", [b.comp("UiCanvas", referenceResolution=[1280, 720],
                                        matchWidthOrHeight=0.5)], [
-            b.obj("Shade", [rect(b, (0.5, 1), (1400, 330), (0, 0), pivot=(0.5, 1)),
-                            image(b, [0.02, 0.03, 0.06, 0.5], raycast=False)]),
+            b.obj("Shade", [rect(b, (0.5, 1), (1400, 380), (0, 0), pivot=(0.5, 1)),
+                            b.comp("UiImage", color=[0.02, 0.03, 0.06, 0.8],
+                                   picture="Images/Menu/Shade.png", raycastTarget=False)]),
             text_object(b, "Title", "CHOOSE YOUR SIDE", 60, (900, 90), anchor=(0.5, 0),
                         offset=(0, 22), pivot=(0.5, 0)),
             button(b, "ButtonRed", "PRISONERS", (360, 116), (0.5, 1), (-200, -170),
@@ -390,6 +391,15 @@ def stripe_rows(size=64):
     return rows
 
 
+def shade_rows(height=64):
+    """A vertical fade from clear at the top to solid at the bottom, tinted by the image."""
+    rows = []
+    for py in range(height):
+        alpha = round(255 * min(1.0, (py + 0.5) / height * 1.6) ** 1.5)
+        rows.append([255, 255, 255, alpha] * 4)
+    return rows
+
+
 def blink_frame(closed):
     """An eyelid image: lids from above and below that each cover `closed` of the eye's height
     (0.5 shuts it)."""
@@ -401,6 +411,7 @@ def write_pictures():
     menu = images.IMAGES / "Menu"
     menu.mkdir(parents=True, exist_ok=True)
     images.write_png(menu / "Stripes.png", 64, 64, stripe_rows())
+    images.write_png(menu / "Shade.png", 4, 64, shade_rows())
     eyes = images.IMAGES / "Stickman"
     eyes.mkdir(parents=True, exist_ok=True)
     for index, closed in enumerate((0.28, 0.5, 0.28)):
