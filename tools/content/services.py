@@ -72,9 +72,11 @@ def arrow(b, name, offset, active):
 class PrivacyUi:
     """The privacy interface of one scene: banner, panel and (optionally) the start dialog."""
 
-    def __init__(self, b, select_team=None, start_dialog=True, banner_holder=None):
+    def __init__(self, b, select_team=None, start_dialog=True, banner_holder=None,
+                 banner_corner=(0, 1)):
         self.b = b
         self.banner_holder = banner_holder
+        self.banner_corner = banner_corner
         self.owner = {"id": b.ids.next()}
         self.select_team = select_team
         self.with_start_dialog = start_dialog
@@ -107,8 +109,10 @@ class PrivacyUi:
 
     def banner(self):
         b = self.b
+        x, y = self.banner_corner
+        inset = (14 if x == 0 else -14, 14 if y == 0 else -14)
         return b.obj("PrivacyBanner", [
-            rect(b, (0, 1), (190, 40), (14, -14), pivot=(0, 1)), image(b, [0, 0, 0, 0.55], "Pill"),
+            rect(b, (x, y), (190, 40), inset, pivot=(x, y)), image(b, [0, 0, 0, 0.55], "Pill"),
             b.comp("UiButton", onClick=[self.policy("ActivatePolicyGUI")])],
             [b.obj("Label", [stretch(b), label(b, "PRIVACY", 20, SOFT)])])
 
@@ -190,11 +194,12 @@ class PrivacyUi:
             b.obj("Dim", [stretch(b), image(b, DIM)]), card], active=False)
 
 
-def privacy_canvas(b, select_team=None, start_dialog=True, banner_holder=None):
+def privacy_canvas(b, select_team=None, start_dialog=True, banner_holder=None,
+                   banner_corner=(0, 1)):
     """The privacy canvas of a scene and its banner object (for the HUDs that hide it). With
     `banner_holder` the banner goes below that object instead (a pause panel, so it shows
-    only there)."""
-    return PrivacyUi(b, select_team, start_dialog, banner_holder).build()
+    only there); `banner_corner` is the screen corner it sits in (x, y fractions, y down)."""
+    return PrivacyUi(b, select_team, start_dialog, banner_holder, banner_corner).build()
 
 
 def house_ad():

@@ -75,6 +75,29 @@ TEST_F(PrivacyPolicyTest, NewPlayerGetsTheStartDialogAfterAFifthOfASecond) {
     EXPECT_EQ(PrivacyPolicy::AgreedStartPolicy.Read(Store()), 1);
 }
 
+TEST_F(PrivacyPolicyTest, TheSideSelectionShowsOnlyOnceTheDialogIsAccepted) {
+    world.Load("SelectTeam");
+    world.Step();
+    EXPECT_TRUE(world.IsShown("Canvas/ButtonBlue"));
+    world.StepSeconds(PrivacyPolicy::kStartPolicyDelay);
+    ASSERT_TRUE(world.IsShown(kDialog));
+    EXPECT_FALSE(world.IsShown("Canvas/ButtonBlue"));
+    world.Tap(kAgree);
+    world.Tap(kAccept);
+    EXPECT_FALSE(world.IsShown(kDialog));
+    EXPECT_TRUE(world.IsShown("Canvas/ButtonBlue"));
+}
+
+TEST_F(PrivacyPolicyTest, TheMainMenuHasTheBannerAndSchedulesTheReview) {
+    world.Load("Menu");
+    world.StepSeconds(1.0f);
+    EXPECT_TRUE(world.IsShown(kBanner));
+    EXPECT_TRUE(world.Services().ReviewPrompt().Scheduled());
+    EXPECT_TRUE(world.Services().Interstitials().initialized);
+    world.Tap(kBanner);
+    EXPECT_TRUE(world.IsShown(kPanel));
+}
+
 TEST_F(PrivacyPolicyTest, AcceptedOnceTheDialogNeverReturns) {
     PrivacyPolicy::AgreedStartPolicy.Write(Store(), 1);
     Open();
