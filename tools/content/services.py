@@ -113,7 +113,9 @@ class PrivacyUi:
         inset = (14 if x == 0 else -14, 14 if y == 0 else -14)
         return b.obj("PrivacyBanner", [
             rect(b, (x, y), (190, 40), inset, pivot=(x, y)), image(b, [0, 0, 0, 0.55], "Pill"),
-            b.comp("UiButton", onClick=[self.policy("ActivatePolicyGUI")])],
+            # Out of the arrow keys' way: its canvas is in front, and the first arrow would
+            # land on it instead of the menu's own buttons.
+            b.comp("UiButton", navigable=False, onClick=[self.policy("ActivatePolicyGUI")])],
             [b.obj("Label", [stretch(b), label(b, "PRIVACY", 20, SOFT)])])
 
     def panel(self):
