@@ -12,6 +12,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/platform/HeadlessShell.h"
 #include "game/GameModule.h"
+#include "game/model/GameModel.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -84,6 +85,45 @@ private:
     std::unique_ptr<engine::Engine> engine_;
 };
 
+// One game for many inputs, for the entries whose work is far cheaper than building a game:
+// each input gets a fresh scene, held keys and axes carry over, and a game that was asked to
+// quit, or that another game took the game model from, is replaced.
+class SharedGame {
+public:
+    static SharedGame& Get() {
+        static SharedGame shared;
+        if (shared.game_->engine().QuitRequested() || !shared.HoldsTheModel()) {
+            shared.Rebuild();
+        }
+        return shared;
+    }
+
+    engine::Engine& engine() { return game_->engine(); }
+    const engine::ScriptVerbs& verbs() const { return *verbs_; }
+
+private:
+    SharedGame() { Rebuild(); }
+
+    bool HoldsTheModel() {
+        try {
+            return &game::GameModel::BoundEngine() == &engine();
+        } catch (const std::logic_error&) {
+            return false;
+        }
+    }
+
+    void Rebuild() {
+        // The old game lets go of the game model before the new one takes it.
+        verbs_.reset();
+        game_.reset();
+        game_ = std::make_unique<HeadlessGame>();
+        verbs_ = std::make_unique<engine::ScriptVerbs>(app::MakeScriptVerbs(game_->engine()));
+    }
+
+    std::unique_ptr<HeadlessGame> game_;
+    std::unique_ptr<engine::ScriptVerbs> verbs_;
+};
+
 std::optional<nlohmann::json> Parse(std::string_view input) {
     return engine::ParseJson(input, "fuzz input").document;
 }
@@ -149,28 +189,19 @@ void LoadClip(std::string_view input) {
 }
 
 void ParseInputScript(std::string_view input) {
-    // One game for many inputs: building one per input would cost a hundred times the parse.
-    // Each input gets a fresh scene; held keys and axes carry over, and a game that was asked to
-    // quit is replaced.
-    static std::unique_ptr<HeadlessGame> game;
-    static std::unique_ptr<engine::ScriptVerbs> verbs;
-    if (game == nullptr || game->engine().QuitRequested()) {
-        verbs.reset();
-        game = std::make_unique<HeadlessGame>();
-        verbs = std::make_unique<engine::ScriptVerbs>(app::MakeScriptVerbs(game->engine()));
-    }
+    SharedGame& shared = SharedGame::Get();
     std::optional<engine::InputScript> script;
     try {
-        script = engine::InputScript::Parse(input, *verbs);
+        script = engine::InputScript::Parse(input, shared.verbs());
     } catch (const std::invalid_argument&) {
         return;
     }
-    game->engine().scenes().CreateScene(std::string(kName));
+    shared.engine().scenes().CreateScene(std::string(kName));
     engine::HeadlessOptions options;
     options.frames = std::min(script->LastFrame() + 1, 8);
     options.script = &*script;
-    options.verbs = &*verbs;
-    engine::RunHeadless(game->engine(), options);
+    options.verbs = &shared.verbs();
+    engine::RunHeadless(shared.engine(), options);
 }
 
 void ParseCommandLine(std::string_view input) {
@@ -195,6 +226,8 @@ void ApplyDeployment(std::string_view input) {
     if (!document) {
         return;
     }
+    // The services keep what they read in the game the model is bound to.
+    SharedGame::Get();
     try {
         game::ApplyDeployment(*document);
     } catch (const engine::ContentError&) {

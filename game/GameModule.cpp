@@ -8,6 +8,7 @@
 #include "game/model/GameModel.h"
 #include "game/player/PlayerComponents.h"
 #include "game/props/PropComponents.h"
+#include "game/services/ServicesComponents.h"
 #include "game/spawning/SpawningComponents.h"
 #include "game/stickman/StickmanComponents.h"
 #include "game/ui/UiComponents.h"
@@ -34,6 +35,7 @@ void InstallGame(engine::Engine& engine) {
     engine::ComponentRegistry& registry = engine.GetSubsystem<engine::ComponentRegistry>();
     RegisterPropComponents(registry);
     RegisterStickmanComponents(registry);
+    InstallServices(engine);
     RegisterUiComponents(registry);
     RegisterEnemyComponents(registry);
     RegisterPlayerComponents(registry);
@@ -53,6 +55,7 @@ void ApplyDeployment(const nlohmann::json& deployment) {
                                    name.dump());
     }
     GameModel::IsAmazonStore = name == "Amazon";
+    ApplyServicesDeployment(GameModel::BoundEngine(), deployment);
 }
 
 } // namespace game

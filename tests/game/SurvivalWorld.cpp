@@ -19,6 +19,7 @@ testing_support::TestWorldOptions WorldOptions(const SurvivalWorldOptions& optio
     world.seed = options.seed;
     world.dataDir = options.dataDir;
     world.assetsDir = options.assetsDir;
+    world.editor = options.editor;
     world.install = app::InstallModules;
     return world;
 }

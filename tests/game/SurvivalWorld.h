@@ -21,6 +21,8 @@ struct SurvivalWorldOptions {
     std::filesystem::path dataDir = {};
     // Content folder; empty uses the game's assets.
     std::filesystem::path assetsDir = {};
+    // Runs as inside the editor (--editor).
+    bool editor = false;
 };
 
 // The whole game, headless, on the game's own content: every engine module and the game are
