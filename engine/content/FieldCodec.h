@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 
 #include <array>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -49,7 +50,7 @@ struct FieldCodec<bool> {
         if (value.is_boolean()) {
             out = value.get<bool>();
         } else if (value.is_number_integer()) {
-            out = value.get<int>() != 0;
+            out = value.get<std::int64_t>() != 0;
         } else {
             throw ContentError("expected true or false");
         }

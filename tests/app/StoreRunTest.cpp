@@ -272,7 +272,7 @@ TEST(KillTest, ProgressCommittedBeforeAKillSurvivesIt) {
     const fs::path file = data / "prefs.sqlite3";
     constexpr unsigned kSeed = 20251230;
     std::mt19937 random(kSeed);
-    std::uniform_int_distribution<int> moment(50, 1200);
+    std::uniform_int_distribution<int> moment(0, 1500);
     constexpr int kTrials = 24;
     int lastCount = 1;
     for (int trial = 0; trial < kTrials; ++trial) {
@@ -280,9 +280,16 @@ TEST(KillTest, ProgressCommittedBeforeAKillSurvivesIt) {
         app_tests::GameProcess game({"--headless", "--scene", "Survival", "--seed",
                                      std::to_string(trial), "--data-dir", data.string(), "--input",
                                      script.string()});
+        // Killed once it is saving, at a random moment among its saves.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (CommittedLaunchCount(file) == lastCount &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
         const int committed = CommittedLaunchCount(file);
         game.KillNow();
+        ASSERT_GT(committed, lastCount) << "the run saved nothing";
 
         engine::Log log;
         engine::CaptureSink& lines = log.Capture();
@@ -291,10 +298,8 @@ TEST(KillTest, ProgressCommittedBeforeAKillSurvivesIt) {
         ASSERT_TRUE(lines.Lines().empty()) << lines.Lines().front();
         const int count = store.GetInt("APP_LAUNCH_COUNT", 1);
         EXPECT_GE(count, committed);
-        EXPECT_GE(count, lastCount);
         lastCount = count;
     }
-    EXPECT_GT(lastCount, 2 * kTrials) << "the runs saved often enough to be killed mid-way";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/input/InputRecorder.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
+#include "support/SoftwareGl.h"
 #include "support/TestWorld.h"
 
 #include <SDL.h>
@@ -26,6 +27,7 @@ class WindowShellTest : public ::testing::Test {
 protected:
     WindowShellTest() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        testing_support::KeepSoftwareGlDriverLoaded();
         engine::EngineConfig config;
         config.headless = false;
         config.dataDir = data_.Path();

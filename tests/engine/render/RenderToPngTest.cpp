@@ -9,6 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/UiModule.h"
+#include "support/SoftwareGl.h"
 #include "support/TestWorld.h"
 
 #include <SDL.h>
@@ -123,6 +124,7 @@ protected:
     void SetUp() override {
         // The offscreen driver draws with llvmpipe and needs no X server.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        testing_support::KeepSoftwareGlDriverLoaded();
         assets_.Write("Scenes/RenderCheck.json", kScene);
         assets_.Write("Materials/Test/Red.json", R"({"color": [1, 0, 0], "lit": false})");
         WriteYellowImage(assets_.Path() / "Textures/Yellow.png");
