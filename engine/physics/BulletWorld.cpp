@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <LinearMath/btAabbUtil2.h>
+#include <algorithm>
 #include <btBulletDynamicsCommon.h>
 
 namespace engine::bullet {
@@ -81,6 +82,32 @@ public:
     }
 };
 
+bool SameArticulation(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+    const int articulation =
+        BulletWorld::ArticulationOf(*static_cast<const btCollisionObject*>(a.m_clientObject));
+    return articulation != 0 &&
+           articulation == BulletWorld::ArticulationOf(
+                               *static_cast<const btCollisionObject*>(b.m_clientObject));
+}
+
+// Bullet's own group and mask test, and no pairs between the parts of one articulation: the
+// joints hold those together, and contacts between them would only keep the solver busy.
+class PairFilter final : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        return (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
+               (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0 &&
+               !SameArticulation(*a, *b);
+    }
+};
+
+class DropWithinArticulation final : public btOverlapCallback {
+public:
+    bool processOverlap(btBroadphasePair& pair) override {
+        return SameArticulation(*pair.m_pProxy0, *pair.m_pProxy1);
+    }
+};
+
 // Shapes whose bounds (margins included) are apart cannot touch; this spares the pair test for
 // the parts of a body that lie away from the trigger.
 bool BoundsOverlap(const PlacedShape& a, const PlacedShape& b) {
@@ -97,6 +124,7 @@ bool BoundsOverlap(const PlacedShape& a, const PlacedShape& b) {
 BulletWorld::BulletWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>())
     , dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get()))
+    , pairFilter_(std::make_unique<PairFilter>())
     , broadphase_(std::make_unique<btDbvtBroadphase>())
     , solver_(std::make_unique<btSequentialImpulseConstraintSolver>())
     , world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
@@ -104,6 +132,7 @@ BulletWorld::BulletWorld()
     // Static objects are refreshed by hand when they move; refreshing every one of them each
     // step would cost time in proportion to the level's size.
     world_->setForceUpdateAllAabbs(false);
+    world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
 }
 
 BulletWorld::~BulletWorld() = default;
@@ -138,6 +167,20 @@ void BulletWorld::WakeBodiesNear(const btCollisionObject& object) {
     const btVector3 slack(0.05f, 0.05f, 0.05f);
     broadphase_->aabbTest(object.getBroadphaseHandle()->m_aabbMin - slack,
                           object.getBroadphaseHandle()->m_aabbMax + slack, wake);
+}
+
+void BulletWorld::SetArticulation(btCollisionObject& object, int articulation) {
+    object.setUserIndex2(articulation);
+}
+
+int BulletWorld::ArticulationOf(const btCollisionObject& object) {
+    // Bullet starts every object's user index at -1.
+    return std::max(object.getUserIndex2(), 0);
+}
+
+void BulletWorld::DropPairsWithinArticulations() {
+    DropWithinArticulation drop;
+    world_->getPairCache()->processAllOverlappingPairs(&drop, dispatcher_.get());
 }
 
 void BulletWorld::SetGravity(Vec3 gravity) {

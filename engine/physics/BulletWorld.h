@@ -7,6 +7,7 @@
 #include <vector>
 
 class btBroadphaseInterface;
+struct btOverlapFilterCallback;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btCollisionObject;
@@ -52,6 +53,14 @@ public:
     void SetGravity(Vec3 gravity);
     void Step(float seconds);
 
+    // Bodies of one articulation (the jointed parts of a ragdoll) never pair with each other;
+    // 0 is none. A body that leaves an articulation must be added to the world afresh, so the
+    // broadphase looks again for the pairs it was denied.
+    static void SetArticulation(btCollisionObject& object, int articulation);
+    static int ArticulationOf(const btCollisionObject& object);
+    // Drops the pairs the broadphase made before their bodies joined one articulation.
+    void DropPairsWithinArticulations();
+
     // Objects whose bounds overlap those of `object`, itself excluded.
     std::vector<const btCollisionObject*> ObjectsNear(const btCollisionObject& object) const;
     // Whether the two shapes overlap or touch.
@@ -62,6 +71,8 @@ public:
 private:
     std::unique_ptr<btCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    // Outlives the broadphase, whose pair cache asks it.
+    std::unique_ptr<btOverlapFilterCallback> pairFilter_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;

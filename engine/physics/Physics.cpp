@@ -272,11 +272,14 @@ void Physics::Register(Rigidbody& body) {
         return;
     }
     body.physics_ = this;
+    if (body.serial_ == 0) {
+        body.serial_ = nextBodySerial_++;
+    }
     bodies_.push_back(&body);
     AddMover(body.gameObject());
-    body.shape_ = std::make_unique<btCompoundShape>();
+    body.compound_ = std::make_unique<btCompoundShape>();
     body.body_ = std::make_unique<btRigidBody>(
-        btRigidBody::btRigidBodyConstructionInfo(body.mass_, nullptr, body.shape_.get()));
+        btRigidBody::btRigidBodyConstructionInfo(body.mass_, nullptr, body.compound_.get()));
     body.body_->setWorldTransform(PoseOf(body.transform()));
     body.body_->setInterpolationWorldTransform(body.body_->getWorldTransform());
     body.writtenPosition_ = body.transform().Position();
@@ -302,7 +305,7 @@ void Physics::Forget(Rigidbody& body) {
     }
     body.colliders_.clear();
     body.body_.reset();
-    body.shape_.reset();
+    body.compound_.reset();
     std::erase(bodies_, &body);
     RemoveMover(body.gameObject());
     body.physics_ = nullptr;
@@ -320,16 +323,22 @@ void Physics::RebuildBody(Rigidbody& body) {
     if (rigid.isInWorld()) {
         world_->Remove(rigid);
     }
-    // A tree over the parts only pays off with several of them; without one, Bullet pairs a
-    // lone part with the other side directly instead of through two trees.
-    auto compound = std::make_unique<btCompoundShape>(body.colliders_.size() > 1);
-    for (Collider* collider : body.colliders_) {
-        const btTransform offset(btQuaternion::getIdentity(),
-                                 bullet::ToBt(collider->Center() * collider->shapeScale_));
-        compound->addChildShape(offset, collider->shape_.get());
+    if (body.colliders_.size() == 1 && body.colliders_.front()->Center() == Vec3(0.0f)) {
+        // A lone part on the body's origin is the body's shape itself: Bullet then pairs it
+        // with the other side directly, without the compound's child walk.
+        rigid.setCollisionShape(body.colliders_.front()->shape_.get());
+        body.compound_.reset();
+    } else {
+        // A tree over the parts only pays off with several of them.
+        auto compound = std::make_unique<btCompoundShape>(body.colliders_.size() > 1);
+        for (Collider* collider : body.colliders_) {
+            const btTransform offset(btQuaternion::getIdentity(),
+                                     bullet::ToBt(collider->Center() * collider->shapeScale_));
+            compound->addChildShape(offset, collider->shape_.get());
+        }
+        rigid.setCollisionShape(compound.get());
+        body.compound_ = std::move(compound);
     }
-    rigid.setCollisionShape(compound.get());
-    body.shape_ = std::move(compound);
     if (body.isKinematic_) {
         rigid.setCollisionFlags(rigid.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         rigid.forceActivationState(DISABLE_DEACTIVATION);
@@ -339,8 +348,17 @@ void Physics::RebuildBody(Rigidbody& body) {
         rigid.forceActivationState(ACTIVE_TAG);
     }
     body.ApplySettings();
-    world_->Add(rigid, body.isKinematic_ ? bullet::CollisionGroup::KinematicBody
-                                         : bullet::CollisionGroup::DynamicBody);
+    AddToWorld(body);
+}
+
+void Physics::AddToWorld(Rigidbody& body) {
+    world_->Add(*body.body_, body.isKinematic_ ? bullet::CollisionGroup::KinematicBody
+                                               : bullet::CollisionGroup::DynamicBody);
+}
+
+void Physics::ReAdd(Rigidbody& body) {
+    world_->Remove(*body.body_);
+    AddToWorld(body);
 }
 
 // Joints
@@ -364,6 +382,7 @@ void Physics::Disconnect(CharacterJoint& joint) {
     if (joint.constraint_) {
         world_->World().removeConstraint(joint.constraint_.get());
         joint.constraint_.reset();
+        articulationsStale_ = articulationsStale_ || joint.bodyB_ != nullptr;
     }
     joint.bodyA_ = nullptr;
     joint.bodyB_ = nullptr;

@@ -96,6 +96,8 @@ private:
     void SyncBodies();
     void ConnectJoints();
     void Connect(CharacterJoint& joint);
+    // Marks every body with the articulation its joints make it part of.
+    void GroupArticulations();
     void WriteBackBodies();
     void SyncTriggers();
     std::vector<TriggerContacts::Pair> FindTriggerOverlaps() const;
@@ -114,6 +116,8 @@ private:
     void GroupByMover();
     Rigidbody* HostFor(const Collider& collider) const;
     void RebuildBody(Rigidbody& body);
+    void AddToWorld(Rigidbody& body);
+    void ReAdd(Rigidbody& body);
     void ReplaceCollidersOf(const GameObject& object);
     void DisconnectJointsOf(const Rigidbody& body);
 
@@ -134,6 +138,9 @@ private:
     // Colliders or movers came or went since the colliders were last grouped.
     bool groupsStale_ = true;
     std::uint32_t nextOrder_ = 1;
+    std::uint32_t nextBodySerial_ = 1;
+    // Joints between two bodies came or went since the articulations were last grouped.
+    bool articulationsStale_ = false;
     TriggerContacts contacts_;
 };
 

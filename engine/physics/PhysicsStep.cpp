@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <btBulletDynamicsCommon.h>
 #include <cmath>
+#include <unordered_map>
 
 namespace engine {
 
@@ -36,6 +37,32 @@ int Depth(const Transform& transform) {
 const GameObject* MotionOwner(const Collider& collider, const GameObject* moverRoot) {
     return moverRoot != nullptr ? moverRoot : &collider.gameObject();
 }
+
+// Bodies joined by joints, directly or through others, each set named by its member that
+// registered first (so a ragdoll keeps its name while it stays whole); 0 for a lone body.
+class JointedSets {
+public:
+    void Join(std::uint32_t a, std::uint32_t b) {
+        const std::uint32_t rootA = Root(a);
+        const std::uint32_t rootB = Root(b);
+        if (rootA != rootB) {
+            parent_[std::max(rootA, rootB)] = std::min(rootA, rootB);
+        }
+    }
+    std::uint32_t Name(std::uint32_t body) { return parent_.contains(body) ? Root(body) : 0; }
+
+private:
+    std::uint32_t Root(std::uint32_t body) {
+        std::uint32_t root = parent_.try_emplace(body, body).first->second;
+        while (parent_[root] != root) {
+            root = parent_[root];
+        }
+        parent_[body] = root;
+        return root;
+    }
+
+    std::unordered_map<std::uint32_t, std::uint32_t> parent_;
+};
 
 btQuaternion RotationFromX(Vec3 axis) {
     return shortestArcQuat(btVector3(1.0f, 0.0f, 0.0f), bullet::ToBt(glm::normalize(axis)));
@@ -130,6 +157,37 @@ void Physics::ConnectJoints() {
             Connect(*joint);
         }
     }
+    if (articulationsStale_) {
+        GroupArticulations();
+    }
+}
+
+void Physics::GroupArticulations() {
+    articulationsStale_ = false;
+    JointedSets sets;
+    for (const CharacterJoint* joint : joints_) {
+        if (joint->bodyA_ != nullptr && joint->bodyB_ != nullptr) {
+            sets.Join(bullet::BodyOf(*joint->bodyA_)->serial_,
+                      bullet::BodyOf(*joint->bodyB_)->serial_);
+        }
+    }
+    bool joined = false;
+    for (Rigidbody* body : bodies_) {
+        btRigidBody& rigid = *body->body_;
+        const int before = bullet::BulletWorld::ArticulationOf(rigid);
+        const int now = static_cast<int>(sets.Name(body->serial_));
+        if (now == before) {
+            continue;
+        }
+        bullet::BulletWorld::SetArticulation(rigid, now);
+        joined = joined || now != 0;
+        if (before != 0) {
+            ReAdd(*body);
+        }
+    }
+    if (joined) {
+        world_->DropPairsWithinArticulations();
+    }
 }
 
 void Physics::Connect(CharacterJoint& joint) {
@@ -167,6 +225,7 @@ void Physics::Connect(CharacterJoint& joint) {
     world_->World().addConstraint(constraint.get(), true);
     joint.bodyA_ = &bodyA;
     joint.constraint_ = std::move(constraint);
+    articulationsStale_ = articulationsStale_ || joint.bodyB_ != nullptr;
 }
 
 void Physics::SyncTriggers() {

@@ -133,8 +133,8 @@ void Rigidbody::ApplySettings() {
         body_->setMassProps(0.0f, btVector3(0.0f, 0.0f, 0.0f));
     } else {
         btVector3 inertia(0.0f, 0.0f, 0.0f);
-        if (shape_->getNumChildShapes() > 0) {
-            shape_->calculateLocalInertia(mass_, inertia);
+        if (!colliders_.empty()) {
+            body_->getCollisionShape()->calculateLocalInertia(mass_, inertia);
         } else {
             // A body with no solid shape still falls; give it the inertia of a small ball.
             inertia.setValue(0.1f * mass_, 0.1f * mass_, 0.1f * mass_);

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,7 +23,8 @@ enum class ForceMode {
 };
 
 // Makes its object a simulated body. The solid colliders on the same object are its shape; the
-// body's origin is the object's origin. Joints (CharacterJoint) connect bodies into ragdolls.
+// body's origin is the object's origin. Joints (CharacterJoint) connect bodies into ragdolls;
+// bodies joined directly or through others do not collide with each other.
 // Added at run time to an object that already has colliders, it takes them over.
 class Rigidbody final : public Component {
 public:
@@ -73,9 +75,13 @@ private:
 
     // Physics' bookkeeping while the body is registered.
     Physics* physics_ = nullptr;
+    // Order of first registration; names the articulation the body leads.
+    std::uint32_t serial_ = 0;
     std::unique_ptr<btRigidBody> body_;
-    std::unique_ptr<btCompoundShape> shape_;
-    // Compound children, in the shape's child order.
+    // The body's shape when it is made of several parts (or of one off its origin); a lone
+    // part on the origin is the body's shape itself.
+    std::unique_ptr<btCompoundShape> compound_;
+    // Its parts, in the compound's child order.
     std::vector<Collider*> colliders_;
     // Where the last step left the object, to notice when something else moved it.
     Vec3 writtenPosition_{0.0f};

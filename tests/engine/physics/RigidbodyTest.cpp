@@ -121,6 +121,36 @@ TEST_F(RigidbodyTest, JointedBodiesFallTogetherAndLieOnTheFloor) {
     EXPECT_LT(glm::distance(hipOnLeg, hipOnTorso), 0.1f);
 }
 
+// Ragdoll limbs overlap where they meet and cross; only their joints hold them.
+TEST_F(RigidbodyTest, BodiesJoinedThroughOthersPassThroughEachOtherUntilTheLinkGoes) {
+    const auto floating = [this](std::string name, Vec3 position) -> Rigidbody& {
+        auto& body = Ball(std::move(name), position).AddComponent<Rigidbody>();
+        body.SetUseGravity(false);
+        return body;
+    };
+    const auto join = [](Rigidbody& body, Rigidbody& to) {
+        body.gameObject().AddComponent<engine::CharacterJoint>().SetConnectedBody(&to);
+    };
+    const auto apart = [](const Rigidbody& a, const Rigidbody& b) {
+        return glm::distance(a.transform().Position(), b.transform().Position());
+    };
+    Rigidbody& hand = floating("Hand", {0, 5, 0});
+    Rigidbody& arm = floating("Arm", {2, 5, 0});
+    Rigidbody& foot = floating("Foot", {0.6f, 5, 0});
+    join(arm, hand);
+    join(foot, arm);
+    Rigidbody& crate = floating("Crate", {0, 5, 5});
+    Rigidbody& barrel = floating("Barrel", {0.6f, 5, 5});
+
+    world.Step(30);
+    EXPECT_NEAR(apart(hand, foot), 0.6f, 0.01f);
+    EXPECT_GT(apart(crate, barrel), 0.95f) << "bodies that are not joined push apart";
+
+    world.engine().Destroy(arm.gameObject());
+    world.Step(30);
+    EXPECT_GT(apart(hand, foot), 0.95f) << "once apart, the parts collide again";
+}
+
 TEST_F(RigidbodyTest, DestroyingOneBodyOfAJointLeavesTheOtherFree) {
     Rigidbody& a = Crate({0, 5, 0});
     Rigidbody& b = Crate({1, 5, 0});
