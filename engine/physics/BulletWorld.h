@@ -47,8 +47,9 @@ public:
     void Remove(btCollisionObject& object);
     // After moving a static object by hand: Bullet only refreshes moving bodies by itself.
     void UpdateBounds(btCollisionObject& object);
-    // Wakes the sleeping bodies near `object`, e.g. those resting on something about to go.
-    void WakeBodiesNear(const btCollisionObject& object);
+    // The rigid bodies whose bounds touch those of `object`, e.g. those resting on something
+    // about to go.
+    std::vector<btRigidBody*> BodiesNear(const btCollisionObject& object) const;
 
     void SetGravity(Vec3 gravity);
     void Step(float seconds);

@@ -22,6 +22,11 @@ constexpr int kMaxStepsPerFrame = 5;
 // Frame times that are a whole number of steps in float arithmetic still count as whole.
 constexpr double kStepTolerance = 1e-6;
 
+// Slower than this a body counts as lying still, for freezing: a limb at rest on the floor
+// still jitters a little under its joint.
+constexpr float kStillSpeed = 0.25f;
+constexpr float kStillSpin = 2.0f;
+
 constexpr float kTeleportDistance = 1e-4f;
 constexpr float kTeleportAlignment = 1.0f - 1e-6f;
 
@@ -89,6 +94,7 @@ void Physics::FixedStep() {
     ConnectJoints();
     world_->Step(fixedStep_);
     WriteBackBodies();
+    FreezeSettledBodies();
     SyncTriggers();
     contacts_.Update(FindTriggerOverlaps());
 }
@@ -120,6 +126,9 @@ void Physics::SyncBodies() {
             glm::distance(transform.Position(), body->writtenPosition_) > kTeleportDistance ||
             std::abs(glm::dot(transform.Rotation(), body->writtenRotation_)) < kTeleportAlignment;
         if (moved) {
+            if (body->frozen_) {
+                Thaw(*body);
+            }
             rigid.setWorldTransform(
                 bullet::MakeTransform(transform.Position(), transform.Rotation()));
             rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
@@ -148,6 +157,39 @@ void Physics::WriteBackBodies() {
                                          bullet::ToQuat(pose.getRotation()));
         body->writtenPosition_ = transform.Position();
         body->writtenRotation_ = transform.Rotation();
+    }
+}
+
+void Physics::FreezeSettledBodies() {
+    const auto mayFreeze = [](const Rigidbody& body) {
+        return body.freezeDelay_ > 0.0f && !body.isKinematic_ && !body.frozen_;
+    };
+    settled_.clear();
+    for (Rigidbody* body : bodies_) {
+        const btRigidBody& rigid = *body->body_;
+        const int articulation = bullet::BulletWorld::ArticulationOf(rigid);
+        if (!mayFreeze(*body)) {
+            if (articulation != 0 && !body->frozen_) {
+                settled_[articulation] = false;
+            }
+            continue;
+        }
+        const bool still =
+            !rigid.isActive() || (rigid.getLinearVelocity().length2() < kStillSpeed * kStillSpeed &&
+                                  rigid.getAngularVelocity().length2() < kStillSpin * kStillSpin);
+        body->stillFor_ = still ? body->stillFor_ + fixedStep_ : 0.0f;
+        const bool settled = body->stillFor_ >= body->freezeDelay_;
+        if (articulation != 0) {
+            settled_.try_emplace(articulation, true).first->second &= settled;
+        } else if (settled) {
+            SetFrozen(*body, true);
+        }
+    }
+    for (Rigidbody* body : bodies_) {
+        const int articulation = bullet::BulletWorld::ArticulationOf(*body->body_);
+        if (articulation != 0 && mayFreeze(*body) && settled_[articulation]) {
+            SetFrozen(*body, true);
+        }
     }
 }
 

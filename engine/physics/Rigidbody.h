@@ -45,6 +45,13 @@ public:
     // A kinematic body follows its transform and pushes dynamic bodies without being pushed.
     bool IsKinematic() const { return isKinematic_; }
     void SetKinematic(bool kinematic);
+    // Seconds the body must lie still before it freezes where it lies: no longer simulated, it
+    // stays there as a solid obstacle until code moves or pushes it. The bodies of one
+    // articulation (a ragdoll) freeze together, once every one of them has lain still that
+    // long. 0, the default, leaves the body to sleep and wake as Bullet decides.
+    float FreezeDelay() const { return freezeDelay_; }
+    void SetFreezeDelay(float seconds);
+    bool IsFrozen() const { return frozen_; }
 
     Vec3 Velocity() const;
     void SetVelocity(Vec3 velocity);
@@ -66,12 +73,15 @@ private:
 
     // Pushes mass, drag and gravity settings to the Bullet body.
     void ApplySettings();
+    // Before code moves the body: a frozen one thaws, a sleeping one wakes.
+    void Wake();
 
     float mass_ = 1.0f;
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
     bool useGravity_ = true;
     bool isKinematic_ = false;
+    float freezeDelay_ = 0.0f;
 
     // Physics' bookkeeping while the body is registered.
     Physics* physics_ = nullptr;
@@ -83,6 +93,9 @@ private:
     std::unique_ptr<btCompoundShape> compound_;
     // Its parts, in the compound's child order.
     std::vector<Collider*> colliders_;
+    bool frozen_ = false;
+    // How long the body has been still, while it may freeze.
+    float stillFor_ = 0.0f;
     // Where the last step left the object, to notice when something else moved it.
     Vec3 writtenPosition_{0.0f};
     Quat writtenRotation_ = kIdentityRotation;

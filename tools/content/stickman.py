@@ -429,9 +429,11 @@ def build_body(ids: Ids, name: str, tag: str | None = None, layer: int | None = 
 # --- Ragdoll --------------------------------------------------------------------------------
 
 def build_ragdoll(ids: Ids, name: str = "Ragdoll", team: int = 1, lifetime: float = 6.0,
-                  layer: int = 11) -> dict:
+                  layer: int = 11, freeze_delay: float = 0.5) -> dict:
     """A limp stickman of capsules and spheres on rigid bodies joined at hips, shoulders,
-    knees, elbows and neck; it falls where it is spawned and removes itself after `lifetime`.
+    knees, elbows and neck; it falls where it is spawned, freezes once it has lain still for
+    `freeze_delay` seconds (a frozen ragdoll costs the physics step nothing) and removes itself
+    after `lifetime`.
     """
     team_material = TEAM_MATERIALS[team]
     root = make_object(ids, name, layer=layer)
@@ -446,7 +448,8 @@ def build_ragdoll(ids: Ids, name: str = "Ragdoll", team: int = 1, lifetime: floa
         add_child(obj, visual)
         renderers.append(renderer)
         add_component(ids, obj, collider[0], **collider[1])
-        body = add_component(ids, obj, "Rigidbody", mass=mass, drag=0.1, angularDrag=0.5)
+        body = add_component(ids, obj, "Rigidbody", mass=mass, drag=0.1, angularDrag=0.5,
+                             freezeDelay=freeze_delay)
         if parent is not None:
             add_component(ids, obj, "CharacterJoint", connectedBody=ref(parents_body[parent]),
                           anchor=_round(anchor), axis=[0, 1, 0], swingLimit=70,

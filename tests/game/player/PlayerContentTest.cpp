@@ -17,6 +17,7 @@
 #include "game/props/DestroySoundOnFinish.h"
 #include "player/PlayerWorld.h"
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -152,13 +153,28 @@ TEST_F(PlayerContentTest, RagdollFallsAndGoesAway) {
     const engine::Transform* head = ragdoll->transform().Find("Head");
     ASSERT_NE(head, nullptr);
     const float headHeight = head->Position().y;
+    const engine::Transform* torso = ragdoll->transform().Find("Torso");
+    ASSERT_NE(torso, nullptr);
     world.StepSeconds(3.0f);
     for (const auto* joint : joints) {
         EXPECT_TRUE(joint->IsConnected());
     }
     EXPECT_LT(head->Position().y, headHeight - 1.0f) << "fell over";
     EXPECT_GT(head->Position().y, 0.0f) << "lies on the floor";
-    world.StepSeconds(ragdoll->GetComponent<game::DestroyAfterTime>()->TimerMax);
+    EXPECT_LT(torso->Up().y, std::cos(glm::radians(45.0f))) << "tumbled off its feet";
+
+    // Once settled it lies where it fell for the rest of its life, frozen, so it costs the
+    // physics step nothing.
+    const float lifetime = ragdoll->GetComponent<game::DestroyAfterTime>()->TimerMax;
+    world.StepSeconds(1.0f);
+    const engine::Vec3 lying = head->Position();
+    world.StepSeconds(lifetime - 4.0f - 0.1f);
+    ASSERT_TRUE(ragdoll);
+    EXPECT_LT(glm::distance(head->Position(), lying), 0.1f);
+    for (const auto* body : ragdoll->GetComponentsInChildren<engine::Rigidbody>()) {
+        EXPECT_TRUE(body->IsFrozen()) << body->gameObject().Name();
+    }
+    world.StepSeconds(0.2f);
     EXPECT_FALSE(ragdoll);
 }
 
