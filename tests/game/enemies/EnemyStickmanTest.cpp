@@ -8,7 +8,7 @@
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
 #include "game/player/StickmanController.h"
-#include "game/player/TeamMaterialSetter.h"
+#include "game/stickman/TeamMaterialSetter.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
