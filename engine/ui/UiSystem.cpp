@@ -28,7 +28,8 @@ void UiSystem::GatherInput() {
 void UiSystem::AfterLateUpdate() {
     const Vec2 screen = UiScreenSize(engine_);
     gui_->BeginFrame(screen);
-    engine_.ForEachActiveComponent([this](Component& component) { component.OnGui(*gui_); });
+    engine_.ForEachActiveComponent(Component::Step::Gui,
+                                   [this](Component& component) { component.OnGui(*gui_); });
     gui_->EndFrame();
     PaintUi(Canvases(), screen, drawList_);
 }
