@@ -23,10 +23,14 @@ class Transform;
 // LateUpdate every frame, OnDestroy once at the end of the frame it was destroyed in.
 class Component {
 public:
-    // The steps of every frame that visit components. A component takes part only in those its
-    // type overrides (when made through Make), so a frame spends nothing on empty callbacks.
-    enum class Step : std::uint8_t { Update, LateUpdate, Gui };
-    static constexpr std::size_t kStepCount = 3;
+    // The steps that visit components: the frame's Update, LateUpdate and immediate-mode GUI
+    // pass, and trigger contacts (any of OnTriggerEnter, Stay and Exit). A component takes
+    // part only in those its type overrides (when made through Make), so the engine spends
+    // nothing on empty callbacks.
+    enum class Step : std::uint8_t { Update, LateUpdate, Gui, TriggerContacts };
+    static constexpr std::size_t kStepCount = 4;
+    // The steps of every frame, which the engine keeps lists for.
+    static constexpr std::size_t kFrameStepCount = 3;
 
     // A new component of type T, taking part in the frame steps T overrides.
     template <class T, class... Args>
@@ -92,8 +96,8 @@ private:
     bool destroyed_ = false;
     // Components not made through Make take part in every step.
     std::uint8_t steps_ = (1u << kStepCount) - 1;
-    // Where the engine lists the component for each step it takes part in.
-    std::array<std::size_t, kStepCount> stepSlots_{};
+    // Where the engine lists the component for each frame step it takes part in.
+    std::array<std::size_t, kFrameStepCount> stepSlots_{};
 };
 
 template <class T>
@@ -109,6 +113,12 @@ constexpr std::uint8_t Component::StepsOverriddenBy() {
     }
     if constexpr (!std::is_same_v<decltype(&T::OnGui), void (Component::*)(ImmediateGui&)>) {
         steps |= StepBit(Step::Gui);
+    }
+    using Contact = void (Component::*)(Collider&);
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), Contact> ||
+                  !std::is_same_v<decltype(&T::OnTriggerStay), Contact> ||
+                  !std::is_same_v<decltype(&T::OnTriggerExit), Contact>) {
+        steps |= StepBit(Step::TriggerContacts);
     }
     return steps;
 }

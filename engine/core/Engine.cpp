@@ -166,7 +166,7 @@ void Engine::ReportContentError(std::string_view message) {
 }
 
 void Engine::Track(Component& component) {
-    for (std::size_t step = 0; step < Component::kStepCount; ++step) {
+    for (std::size_t step = 0; step < Component::kFrameStepCount; ++step) {
         if (component.TakesPart(static_cast<Component::Step>(step))) {
             component.stepSlots_[step] = steppers_[step].size();
             steppers_[step].push_back(&component);
@@ -175,7 +175,7 @@ void Engine::Track(Component& component) {
 }
 
 void Engine::Untrack(Component& component) {
-    for (std::size_t step = 0; step < Component::kStepCount; ++step) {
+    for (std::size_t step = 0; step < Component::kFrameStepCount; ++step) {
         std::vector<Component*>& steppers = steppers_[step];
         const std::size_t slot = component.stepSlots_[step];
         if (component.TakesPart(static_cast<Component::Step>(step)) && slot < steppers.size() &&
@@ -270,7 +270,7 @@ void Engine::CompactTracked() {
     if (!trackedHasGaps_) {
         return;
     }
-    for (std::size_t step = 0; step < Component::kStepCount; ++step) {
+    for (std::size_t step = 0; step < Component::kFrameStepCount; ++step) {
         std::vector<Component*>& steppers = steppers_[step];
         std::erase(steppers, nullptr);
         for (std::size_t i = 0; i < steppers.size(); ++i) {

@@ -123,7 +123,7 @@ private:
 
     // Per frame step, the live components that take part in it in creation order; destroyed
     // ones leave a null until compacted.
-    std::array<std::vector<Component*>, Component::kStepCount> steppers_;
+    std::array<std::vector<Component*>, Component::kFrameStepCount> steppers_;
     bool trackedHasGaps_ = false;
     // Components that became active and enabled but have not started, in that order.
     std::vector<Handle<Component>> awaitingStart_;

@@ -25,38 +25,34 @@ constexpr int kCharacterBit = 1 << 3;
 constexpr int kTriggerBit = 1 << 4;
 
 GroupFilter FilterOf(CollisionGroup group) {
+    // Triggers pair with everything, so the broadphase tracks what may touch them.
     switch (group) {
     case CollisionGroup::DynamicBody:
-        return {kDynamicBit, kDynamicBit | kKinematicBit | kStaticBit | kCharacterBit};
+        return {kDynamicBit,
+                kDynamicBit | kKinematicBit | kStaticBit | kCharacterBit | kTriggerBit};
     case CollisionGroup::KinematicBody:
-        return {kKinematicBit, kDynamicBit};
+        return {kKinematicBit, kDynamicBit | kTriggerBit};
     case CollisionGroup::Static:
-        return {kStaticBit, kDynamicBit};
+        return {kStaticBit, kDynamicBit | kTriggerBit};
     case CollisionGroup::Character:
-        return {kCharacterBit, kDynamicBit};
+        return {kCharacterBit, kDynamicBit | kTriggerBit};
     case CollisionGroup::Trigger:
-        return {kTriggerBit, 0};
+        return {kTriggerBit,
+                kDynamicBit | kKinematicBit | kStaticBit | kCharacterBit | kTriggerBit};
     }
-    return {kStaticBit, kDynamicBit};
+    return {kStaticBit, kDynamicBit | kTriggerBit};
 }
 
-class CollectNearby final : public btBroadphaseAabbCallback {
+// Bullet's dispatcher, except that pairs with a trigger get no contact points: the engine tests
+// those itself and only needs the broadphase to keep the pair.
+class TriggerAwareDispatcher final : public btCollisionDispatcher {
 public:
-    CollectNearby(const btCollisionObject& self, std::vector<const btCollisionObject*>& found)
-        : self_(self)
-        , found_(found) {}
+    using btCollisionDispatcher::btCollisionDispatcher;
 
-    bool process(const btBroadphaseProxy* proxy) override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object != &self_) {
-            found_.push_back(object);
-        }
-        return true;
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        return !BulletWorld::IsTrigger(*a) && !BulletWorld::IsTrigger(*b) &&
+               btCollisionDispatcher::needsCollision(a, b);
     }
-
-private:
-    const btCollisionObject& self_;
-    std::vector<const btCollisionObject*>& found_;
 };
 
 // Records only whether any contact point came out at or below zero distance.
@@ -131,7 +127,7 @@ bool BoundsOverlap(const PlacedShape& a, const PlacedShape& b) {
 
 BulletWorld::BulletWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>())
-    , dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get()))
+    , dispatcher_(std::make_unique<TriggerAwareDispatcher>(configuration_.get()))
     , pairFilter_(std::make_unique<PairFilter>())
     , broadphase_(std::make_unique<btDbvtBroadphase>())
     , solver_(std::make_unique<btSequentialImpulseConstraintSolver>())
@@ -199,12 +195,22 @@ void BulletWorld::SetGravity(Vec3 gravity) {
     world_->setGravity(ToBt(gravity));
 }
 
-std::vector<const btCollisionObject*>
-BulletWorld::ObjectsNear(const btCollisionObject& object) const {
-    std::vector<const btCollisionObject*> found;
-    if (const btBroadphaseProxy* proxy = object.getBroadphaseHandle()) {
-        CollectNearby collect(object, found);
-        broadphase_->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, collect);
+bool BulletWorld::IsTrigger(const btCollisionObject& object) {
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    return proxy != nullptr && (proxy->m_collisionFilterGroup & kTriggerBit) != 0;
+}
+
+std::vector<BulletWorld::ObjectPair> BulletWorld::TriggerPairs() const {
+    std::vector<ObjectPair> found;
+    const btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const btBroadphasePair& pair = pairs[i];
+        if (((pair.m_pProxy0->m_collisionFilterGroup | pair.m_pProxy1->m_collisionFilterGroup) &
+             kTriggerBit) != 0) {
+            found.push_back(
+                {static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject),
+                 static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject)});
+        }
     }
     return found;
 }

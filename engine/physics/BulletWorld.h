@@ -4,6 +4,7 @@
 
 #include <LinearMath/btTransform.h>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class btBroadphaseInterface;
@@ -62,8 +63,12 @@ public:
     // Drops the pairs the broadphase made before their bodies joined one articulation.
     void DropPairsWithinArticulations();
 
-    // Objects whose bounds overlap those of `object`, itself excluded.
-    std::vector<const btCollisionObject*> ObjectsNear(const btCollisionObject& object) const;
+    static bool IsTrigger(const btCollisionObject& object);
+    using ObjectPair = std::pair<const btCollisionObject*, const btCollisionObject*>;
+    // The pairs of objects, one of them a trigger at least, whose bounds the broadphase found
+    // overlapping (as of the last step, or since, for objects moved by hand): every trigger
+    // contact is among them, along with pairs that no longer quite overlap.
+    std::vector<ObjectPair> TriggerPairs() const;
     // Whether the two shapes overlap or touch.
     bool Touching(const PlacedShape& a, const PlacedShape& b) const;
     // Distance from `point` past which the world holds nothing.

@@ -108,7 +108,9 @@ private:
     void WakeBodiesNear(const btCollisionObject& object);
     void SyncTriggers();
     std::vector<TriggerContacts::Pair> FindTriggerOverlaps() const;
-    void CollectOverlaps(Collider& trigger, std::vector<TriggerContacts::Pair>& pairs) const;
+    // The contacts `trigger` makes with the collider, or parts of the body, of `nearby`.
+    void CollectOverlaps(Collider& trigger, const btCollisionObject& nearby,
+                         std::vector<TriggerContacts::Pair>& pairs) const;
     bool Touching(const Collider& a, const Collider& b) const;
     static bullet::PlacedShape Placed(const Collider& collider);
 

@@ -281,20 +281,23 @@ void Physics::SyncTriggers() {
 
 std::vector<TriggerContacts::Pair> Physics::FindTriggerOverlaps() const {
     std::vector<TriggerContacts::Pair> pairs;
-    for (Collider* collider : colliders_) {
-        if (collider->IsTrigger() && collider->object_) {
-            CollectOverlaps(*collider, pairs);
+    for (auto [trigger, other] : world_->TriggerPairs()) {
+        // Two triggers meet once, as the one that joined first sees the other.
+        if (!bullet::BulletWorld::IsTrigger(*trigger) ||
+            (bullet::BulletWorld::IsTrigger(*other) &&
+             bullet::ColliderOf(*other, -1)->order_ < bullet::ColliderOf(*trigger, -1)->order_)) {
+            std::swap(trigger, other);
         }
+        CollectOverlaps(*bullet::ColliderOf(*trigger, -1), *other, pairs);
     }
     return pairs;
 }
 
-void Physics::CollectOverlaps(Collider& trigger, std::vector<TriggerContacts::Pair>& pairs) const {
+void Physics::CollectOverlaps(Collider& trigger, const btCollisionObject& nearby,
+                              std::vector<TriggerContacts::Pair>& pairs) const {
     const GameObject* triggerOwner = MotionOwner(trigger, trigger.moverRoot_);
     const auto consider = [&](Collider* other) {
-        // Two triggers meet once: in the pass of the one that joined first.
-        if (other == nullptr || other == &trigger ||
-            (other->IsTrigger() && other->order_ < trigger.order_)) {
+        if (other == nullptr || other == &trigger) {
             return;
         }
         // Static colliders never report to each other; neither do parts of one moving thing.
@@ -308,14 +311,12 @@ void Physics::CollectOverlaps(Collider& trigger, std::vector<TriggerContacts::Pa
                              triggerFirst ? &trigger : other, triggerFirst ? other : &trigger});
         }
     };
-    for (const btCollisionObject* nearby : world_->ObjectsNear(*trigger.object_)) {
-        if (const Rigidbody* body = bullet::BodyOf(*nearby)) {
-            for (Collider* part : body->Colliders()) {
-                consider(part);
-            }
-        } else {
-            consider(bullet::ColliderOf(*nearby, -1));
+    if (const Rigidbody* body = bullet::BodyOf(nearby)) {
+        for (Collider* part : body->Colliders()) {
+            consider(part);
         }
+    } else {
+        consider(bullet::ColliderOf(nearby, -1));
     }
 }
 

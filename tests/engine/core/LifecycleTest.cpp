@@ -166,7 +166,9 @@ TEST_F(LifecycleTest, FrameStepsVisitOnlyWhatEachTypeOverridesInCreationOrder) {
     EXPECT_FALSE(late.TakesPart(Step::Update) || late.TakesPart(Step::Gui));
     EXPECT_TRUE(late.TakesPart(Step::LateUpdate));
     EXPECT_TRUE(quiet.TakesPart(Step::Update) && quiet.TakesPart(Step::LateUpdate));
-    EXPECT_TRUE(unknown.TakesPart(Step::Update) && unknown.TakesPart(Step::Gui));
+    EXPECT_TRUE(unknown.TakesPart(Step::Update) && unknown.TakesPart(Step::Gui) &&
+                unknown.TakesPart(Step::TriggerContacts));
+    EXPECT_FALSE(first.TakesPart(Step::TriggerContacts));
 
     world.Step(1);
     journal.clear();
