@@ -31,7 +31,15 @@ void UiSystem::AfterLateUpdate() {
     engine_.ForEachActiveComponent(Component::Step::Gui,
                                    [this](Component& component) { component.OnGui(*gui_); });
     gui_->EndFrame();
-    PaintUi(Canvases(), screen, drawList_);
+    painted_ = false;
+}
+
+const UiDrawList& UiSystem::DrawList() const {
+    if (!painted_) {
+        PaintUi(Canvases(), UiScreenSize(engine_), drawList_);
+        painted_ = true;
+    }
+    return drawList_;
 }
 
 void UiSystem::SetImmediateGui(std::unique_ptr<ImmediateGui> gui) {
