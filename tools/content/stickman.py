@@ -428,6 +428,10 @@ def build_body(ids: Ids, name: str, tag: str | None = None, layer: int | None = 
 
 # --- Ragdoll --------------------------------------------------------------------------------
 
+# Degrees the ragdoll's knees start bent forward.
+KNEE_BEND = 12
+
+
 def build_ragdoll(ids: Ids, name: str = "Ragdoll", team: int = 1, lifetime: float = 6.0,
                   layer: int = 11, freeze_delay: float = 0.5) -> dict:
     """A limp stickman of capsules and spheres on rigid bodies joined at hips, shoulders,
@@ -482,10 +486,15 @@ def build_ragdoll(ids: Ids, name: str = "Ragdoll", team: int = 1, lifetime: floa
         part(side + "UpperLeg", (sign * HIP_X, hip_y - UPPER_LEG / 2, 0), "Capsule",
              ("CapsuleCollider", {"radius": 0.09, "height": UPPER_LEG}),
              (0.17, UPPER_LEG / 2, 0.17), 1.5, parent="Pelvis", anchor=(0, UPPER_LEG / 2, 0))
-        part(side + "LowerLeg", (sign * HIP_X, hip_y - UPPER_LEG - LOWER_LEG / 2 - 0.02, 0),
+        # Slightly bent knees: a stickman balanced on straight legs would stand for seconds
+        # before it topples; bent ones buckle at once.
+        knee_y = hip_y - UPPER_LEG - 0.02
+        bend = math.radians(KNEE_BEND)
+        part(side + "LowerLeg",
+             (sign * HIP_X, knee_y - LOWER_LEG / 2 * math.cos(bend), -LOWER_LEG / 2 * math.sin(bend)),
              "Capsule", ("CapsuleCollider", {"radius": 0.08, "height": LOWER_LEG + 0.1}),
              (0.15, LOWER_LEG / 2 + 0.05, 0.15), 1.0, parent=side + "UpperLeg",
-             anchor=(0, LOWER_LEG / 2, 0))
+             anchor=(0, LOWER_LEG / 2, 0), rotation=(KNEE_BEND, 0, 0))
     add_component(ids, root, "TeamMaterialSetter", _materials=list(TEAM_MATERIALS),
                   _renderers=[ref(r) for r in renderers])
     add_component(ids, root, "DestroyAfterTime", TimerMax=lifetime)
