@@ -43,6 +43,15 @@ GroupFilter FilterOf(CollisionGroup group) {
     return {kStaticBit, kDynamicBit | kTriggerBit};
 }
 
+// Bullet fills pools of 4096 contact manifolds and pair algorithms up front (4 MB, every page
+// written); a crowded arena uses a few hundred, and more come from the heap when a pool runs out.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return sizes;
+}
+
 // Bullet's dispatcher, except that pairs with a trigger get no contact points: the engine tests
 // those itself and only needs the broadphase to keep the pair.
 class TriggerAwareDispatcher final : public btCollisionDispatcher {
@@ -126,7 +135,7 @@ bool BoundsOverlap(const PlacedShape& a, const PlacedShape& b) {
 } // namespace
 
 BulletWorld::BulletWorld()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>())
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes()))
     , dispatcher_(std::make_unique<TriggerAwareDispatcher>(configuration_.get()))
     , pairFilter_(std::make_unique<PairFilter>())
     , broadphase_(std::make_unique<btDbvtBroadphase>())

@@ -75,7 +75,7 @@ ShaderProgram::ShaderProgram(std::string_view vertexBody, std::string_view fragm
     }
 }
 
-Texture::Texture(int width, int height, std::span<const std::uint8_t> rgba, bool repeat)
+Texture::Texture(int width, int height)
     : width_(width)
     , height_(height) {
     GLuint name = 0;
@@ -83,6 +83,10 @@ Texture::Texture(int width, int height, std::span<const std::uint8_t> rgba, bool
     name_ = TextureName(name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+Texture::Texture(int width, int height, std::span<const std::uint8_t> rgba, bool repeat)
+    : Texture(width, height) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  rgba.data());
     const bool plain = width == 1 && height == 1;
@@ -95,6 +99,22 @@ Texture::Texture(int width, int height, std::span<const std::uint8_t> rgba, bool
     const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+Texture Texture::Coverage(int width, int height, std::span<const std::uint8_t> coverage) {
+    Texture texture(width, height);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 coverage.data());
+    // One swizzle at a time: OpenGL ES has no GL_TEXTURE_SWIZZLE_RGBA.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
 }
 
 void Texture::Bind(int unit) const {

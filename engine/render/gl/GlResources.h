@@ -68,12 +68,17 @@ private:
 class Texture {
 public:
     Texture(int width, int height, std::span<const std::uint8_t> rgba, bool repeat);
+    // White, with one byte of coverage a pixel as its alpha: a glyph atlas. No mipmaps, since
+    // text is drawn at the size it was baked for; a quarter of the memory of RGBA.
+    static Texture Coverage(int width, int height, std::span<const std::uint8_t> coverage);
 
     void Bind(int unit = 0) const;
     int Width() const { return width_; }
     int Height() const { return height_; }
 
 private:
+    Texture(int width, int height);
+
     TextureName name_;
     int width_;
     int height_;
