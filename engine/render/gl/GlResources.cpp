@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlResources.h"
 
+#include "engine/render/MipChain.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -90,8 +92,10 @@ Texture::Texture(int width, int height, std::span<const std::uint8_t> rgba, bool
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  rgba.data());
     const bool plain = width == 1 && height == 1;
-    if (!plain) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+    GLint level = 0;
+    for (const MipLevel& mip : MipChain(width, height, rgba)) {
+        glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, mip.width, mip.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, mip.rgba.data());
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     plain ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);

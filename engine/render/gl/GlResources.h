@@ -63,8 +63,8 @@ private:
     ProgramName program_;
 };
 
-// An RGBA8 texture: linear filtering with mipmaps, except for single-pixel textures (plain
-// colours), which sample as cheaply as a texture can.
+// An RGBA8 texture: linear filtering with mipmaps (see MipChain), except for single-pixel
+// textures (plain colours), which sample as cheaply as a texture can.
 class Texture {
 public:
     Texture(int width, int height, std::span<const std::uint8_t> rgba, bool repeat);
