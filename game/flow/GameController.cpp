@@ -2,9 +2,9 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/content/ComponentRegistry.h"
-#include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "game/flow/BackgroundMusic.h"
 #include "game/model/AnalyticsStub.h"
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
@@ -20,7 +20,6 @@ namespace game {
 
 namespace {
 constexpr std::string_view kQuitKey = "Escape";
-constexpr std::string_view kMusicObjectName = "Music";
 constexpr std::string_view kVictoryScene = "TeamVictory";
 constexpr std::string_view kSelectTeamScene = "SelectTeam";
 constexpr std::string_view kMenuScene = "Menu";
@@ -92,7 +91,7 @@ void GameController::Start() {
         _gameView->SetGameUI();
     }
     PlacePlayer();
-    EnsureMusic();
+    EnsureBackgroundMusic(engine(), _musicPrefab);
     if (_enemySpawner) {
         _enemySpawner->StartSpawn();
     }
@@ -179,14 +178,6 @@ void GameController::PlacePlayer() {
     engine::Transform& player = _player->transform();
     player.SetPosition(point->transform().Position());
     player.RotateWorld(static_cast<float>(engine().random().Range(0, 359)), engine::kUp);
-}
-
-void GameController::EnsureMusic() {
-    // The music object survives scene loads, so only the first arena start creates it. The
-    // instance carries its template's own name, which is what this looks for.
-    if (engine().FindObject(kMusicObjectName) == nullptr && !_musicPrefab.empty()) {
-        engine().GetSubsystem<engine::Resources>().Instantiate(_musicPrefab, engine::Vec3(0.0f));
-    }
 }
 
 void GameController::Update() {

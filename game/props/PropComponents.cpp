@@ -4,8 +4,11 @@
 #include "game/props/DestroyAfterTime.h"
 #include "game/props/DestroySoundOnFinish.h"
 #include "game/props/DontDestroyOnLoad.h"
+#include "game/props/GateActivator.h"
 #include "game/props/ObjectGroup.h"
 #include "game/props/ObjectGroupController.h"
+#include "game/props/SceneButton.h"
+#include "game/props/SceneButtonActivator.h"
 
 namespace game {
 
@@ -16,6 +19,9 @@ void RegisterPropComponents(engine::ComponentRegistry& registry) {
     DestroyAfterTime::RegisterType(registry);
     DestroySoundOnFinish::RegisterType(registry);
     DontDestroyOnLoad::RegisterType(registry);
+    SceneButtonActivator::RegisterType(registry);
+    GateActivator::RegisterType(registry);
+    SceneButton::RegisterType(registry);
 }
 
 } // namespace game
