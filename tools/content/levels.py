@@ -200,8 +200,10 @@ def host_scene():
                         "components": [levels, lighting], "children": []}
     preload = b.obj("PreloadStuff", [b.comp("PreloadStuff", _textures=[
         "Images/Hud/Pill.png", "Images/Hud/Circle.png", "Images/Hud/BloodVignette.png"])])
-    return {"settings": {"render": {"ambient": [0.46, 0.48, 0.54]}},
-            "objects": [controller_entry, canvas, preload]}
+    # The presets' fog fades into the colour the player's camera clears the sky with.
+    render = {"ambient": [0.46, 0.48, 0.54],
+              "fog": {"enabled": False, "mode": "Linear", "color": [0.19, 0.3, 0.47]}}
+    return {"settings": {"render": render}, "objects": [controller_entry, canvas, preload]}
 
 
 # --- Level building blocks --------------------------------------------------------------------
@@ -209,15 +211,12 @@ def host_scene():
 class Level:
     """One level scene. Coordinates are in units, +Z forward from the player's start."""
 
-    def __init__(self, number, title, lighting, ground="Asphalt", sky=(0.19, 0.3, 0.47),
-                 ambient=(0.46, 0.48, 0.54), sun=(52, -35), sun_color=(1, 0.96, 0.88)):
+    def __init__(self, number, lighting, ground="Asphalt", sun=(52, -35),
+                 sun_color=(1, 0.96, 0.88)):
         self.b = Builder()
         self.number = number
-        self.title = title
         self.lighting = lighting
         self.ground = ground
-        self.sky = list(sky)
-        self.ambient = list(ambient)
         self.objects = []
         b = self.b
         self.objects.append(b.obj("LevelSetup", [
@@ -393,11 +392,8 @@ class Level:
                    navigationStatic=False)], [base, cap], position=(x, 0, z), layer=LAYER_ZONE))
 
     def document(self):
-        render = {"ambient": self.ambient,
-                  # Fog, when the level's preset turns it on, fades into the sky colour.
-                  "fog": {"enabled": False, "mode": "Linear", "color": self.sky}}
-        return {"settings": {"render": render, "navigation": NAVIGATION},
-                "objects": self.objects}
+        # The look (ambient light, fog colour) is the host's; the level brings its own sun.
+        return {"settings": {"navigation": NAVIGATION}, "objects": self.objects}
 
 
 # --- The fifteen levels -----------------------------------------------------------------------
@@ -406,9 +402,9 @@ class Level:
 
 def level_1():
     """Training yard: two prisoners guard a short yard; the finish pad waits at its end."""
-    level = Level(1, "Training yard", "Default", ground="Grass")
+    level = Level(1, "Default", ground="Grass")
     level.yard(-12, -16, 12, 28)
-    level.player(0, -12)
+    level.player(0, -5)
     level.cover(-4, 4)
     level.cover(5, 10)
     level.crate(-7, 14)
@@ -421,9 +417,9 @@ def level_1():
 
 def level_2():
     """The corridor: a long walled run between crates, three prisoners along the way."""
-    level = Level(2, "Corridor", "Default")
+    level = Level(2, "Default")
     level.yard(-6, -10, 6, 60)
-    level.player(0, -6)
+    level.player(0, 1)
     for i, z in enumerate((8, 18, 28, 38, 48)):
         level.crate(-3.5 if i % 2 else 3.5, z, stack=1 + i % 2)
     level.cover(2, 22, 3)
@@ -437,10 +433,9 @@ def level_2():
 
 def level_3():
     """Two sides: SWAT and prisoners already fight in the square; clear it of both."""
-    level = Level(3, "Two sides", "FogFar", ground="Sand", sky=(0.62, 0.56, 0.46),
-                  ambient=(0.52, 0.48, 0.42), sun=(35, 60), sun_color=(1, 0.88, 0.7))
+    level = Level(3, "FogFar", ground="Sand", sun=(35, 60), sun_color=(1, 0.88, 0.7))
     level.yard(-20, -20, 20, 24)
-    level.player(0, -16)
+    level.player(0, -9)
     level.container(-10, 4, 90, "Green")
     level.container(10, 4, 90, "Orange")
     level.cover(0, 0, 6)
@@ -455,12 +450,12 @@ def level_3():
 
 def level_4():
     """The gatehouse: a floor button in the yard opens the gate to the finish."""
-    level = Level(4, "Gatehouse", "Default")
+    level = Level(4, "Default")
     level.floor(-14, -14, 14, 40)
     for wall in ((-14, -14, 14, -14), (-14, 40, 14, 40), (-14, -14, -14, 40),
                  (14, -14, 14, 40), (-14, 20, -2.5, 20), (2.5, 20, 14, 20)):
         level.wall(*wall, height=3.6)
-    level.player(0, -10)
+    level.player(0, -3)
     level.gate(0, 20, 4, button=(-9, 6))
     level.crate(6, 4, 2)
     level.cover(-4, 12)
@@ -473,9 +468,9 @@ def level_4():
 
 def level_5():
     """Acid yard: green pools cut the yard; an emitter keeps sending more from the far end."""
-    level = Level(5, "Acid yard", "FogMedium", sky=(0.3, 0.38, 0.28), ambient=(0.4, 0.46, 0.38))
+    level = Level(5, "FogMedium")
     level.yard(-18, -14, 18, 46)
-    level.player(0, -10)
+    level.player(0, -3)
     level.acid(-7, 8, 18, 5)
     level.acid(9, 20, 16, 5)
     level.acid(-6, 32, 20, 4)
@@ -492,7 +487,7 @@ def level_5():
 
 def level_6():
     """The pit: three islands joined by narrow bridges over a drop that restarts the level."""
-    level = Level(6, "The pit", "Default", ground="Asphalt", sky=(0.5, 0.62, 0.8))
+    level = Level(6, "Default", ground="Asphalt")
     level.floor(-10, -10, 10, 8)
     level.floor(-1.6, 8, 1.6, 20)
     level.floor(-12, 20, 12, 36)
@@ -513,10 +508,9 @@ def level_6():
 
 def level_7():
     """Night shift: a dark cell block, guards on patrol and two hatches sending more."""
-    level = Level(7, "Night shift", "FogMedium", sky=(0.05, 0.06, 0.12),
-                  ambient=(0.2, 0.22, 0.32), sun=(60, 20), sun_color=(0.55, 0.6, 0.85))
+    level = Level(7, "FogMedium", sun=(60, 20), sun_color=(0.55, 0.6, 0.85))
     level.yard(-20, -12, 20, 50)
-    level.player(0, -8)
+    level.player(0, -1)
     for z in (6, 22, 38):
         level.wall(-20, z, -8, z, height=3)
         level.wall(8, z, 20, z, height=3)
@@ -535,10 +529,9 @@ def level_7():
 
 def level_8():
     """Crossfire: SWAT holds the left flank, prisoners the right; take the far corner."""
-    level = Level(8, "Crossfire", "FogFar", ground="Sand", sky=(0.7, 0.5, 0.36),
-                  ambient=(0.55, 0.45, 0.38), sun=(25, -70), sun_color=(1, 0.72, 0.5))
+    level = Level(8, "FogFar", ground="Sand", sun=(25, -70), sun_color=(1, 0.72, 0.5))
     level.yard(-24, -14, 24, 44)
-    level.player(0, -10)
+    level.player(0, -3)
     level.container(-8, 10, 0, "Blue")
     level.container(8, 18, 0, "Red")
     level.cover(-16, 24, 5, 90)
@@ -556,13 +549,13 @@ def level_8():
 
 def level_9():
     """Locked block: two gates in a row, each opened by its own button."""
-    level = Level(9, "Locked block", "Default", ground="Asphalt")
+    level = Level(9, "Default", ground="Asphalt")
     level.floor(-14, -12, 14, 64)
     for wall in ((-14, -12, 14, -12), (-14, 64, 14, 64), (-14, -12, -14, 64),
                  (14, -12, 14, 64), (-14, 16, -2.5, 16), (2.5, 16, 14, 16),
                  (-14, 40, -2.5, 40), (2.5, 40, 14, 40)):
         level.wall(*wall, height=3.6)
-    level.player(0, -8)
+    level.player(0, -1)
     level.gate(0, 16, 4, button=(10, 4))
     level.gate(0, 40, 4, button=(-10, 30))
     level.crate(-6, 2)
@@ -579,8 +572,7 @@ def level_9():
 
 def level_10():
     """The stepping stones: short bridges over a long drop, a sniper's nest of prisoners."""
-    level = Level(10, "Stepping stones", "FogFar", sky=(0.55, 0.66, 0.82),
-                  ambient=(0.5, 0.52, 0.58))
+    level = Level(10, "FogFar")
     level.floor(-8, -8, 8, 6)
     level.floor(-1.6, 6, 1.6, 14)
     level.floor(-6, 14, 6, 24)
@@ -605,10 +597,9 @@ def level_10():
 
 def level_11():
     """Toxic maze: hedges and acid lanes, zombies of the riot hiding in the turns."""
-    level = Level(11, "Toxic maze", "FogMedium", ground="Grass", sky=(0.22, 0.3, 0.2),
-                  ambient=(0.36, 0.42, 0.34))
+    level = Level(11, "FogMedium", ground="Grass")
     level.yard(-24, -12, 24, 52)
-    level.player(-18, -8)
+    level.player(-18, -1)
     hedges = ((-24, 4, 12, 4), (-12, 18, 24, 18), (-24, 32, 12, 32), (0, 4, 0, -4),
               (12, 32, 12, 40))
     for hedge in hedges:
@@ -629,9 +620,9 @@ def level_11():
 
 def level_12():
     """Courtyard siege: a fortified square full of prisoners; nothing is won until it is clear."""
-    level = Level(12, "Courtyard siege", "Default", ground="Sand", sky=(0.56, 0.68, 0.86))
+    level = Level(12, "Default", ground="Sand")
     level.yard(-26, -20, 26, 30)
-    level.player(0, -16)
+    level.player(0, -9)
     level.container(-14, 0, 0, "Red")
     level.container(14, 0, 0, "Blue")
     level.container(0, 14, 90, "Orange")
@@ -649,30 +640,33 @@ def level_12():
 
 
 def level_13():
-    """The long bridge: one walkway over an acid lake, hatches at both ends."""
-    level = Level(13, "Long bridge", "FogFar", ground="Asphalt", sky=(0.4, 0.48, 0.42),
-                  ambient=(0.44, 0.48, 0.44))
-    level.yard(-20, -12, 20, 70)
-    level.player(0, -8)
-    level.acid(-11.5, 29, 17, 50)
-    level.acid(11.5, 29, 17, 50)
-    level.cover(0, 14, 2)
-    level.cover(0, 36, 2)
+    """The long bridge: one walkway a hundred units long over an acid lake, hatches at both
+    ends; the far end shows only through the haze."""
+    level = Level(13, "FogFar", ground="Asphalt")
+    level.yard(-20, -12, 20, 120)
+    level.player(0, -1)
+    level.acid(-11.5, 56, 17, 104)
+    level.acid(11.5, 56, 17, 104)
+    for z in (14, 36, 58, 80):
+        level.cover(0, z, 2)
     level.gun(2, 0, 24)
-    level.gun(2, 1, 44)
-    level.gun(2, -10, 60)
-    level.gun(2, 10, 62)
+    level.gun(2, 1, 46)
+    level.gun(2, -1, 70)
+    level.gun(2, 0, 92)
+    level.gun(2, -10, 110)
+    level.gun(2, 10, 112)
     level.gun(1, -14, 0, 90)
-    level.emitter(-16, 66)
+    level.emitter(-16, 116)
     level.emitter(16, -8)
     level.health(-16, -8)
-    level.finish(0, 65, 6, 4)
+    level.health(0, 62)
+    level.finish(0, 114, 6, 4)
     return level
 
 
 def level_14():
     """The fortress: an acid moat, a gate opened from the outside, a full guard inside."""
-    level = Level(14, "Fortress", "Default", ground="Grass", sky=(0.45, 0.58, 0.8))
+    level = Level(14, "Default", ground="Grass")
     level.floor(-28, -16, 28, 56)
     for wall in ((-28, -16, 28, -16), (-28, 56, 28, 56), (-28, -16, -28, 56),
                  (28, -16, 28, 56)):
@@ -682,7 +676,7 @@ def level_14():
                  (16, 24, 16, 50), (-16, 50, 16, 50)):
         level.wall(*wall, height=4, material="Levels/Brick")
     level.acid(0, 18, 36, 4)
-    level.player(0, -12)
+    level.player(0, -5)
     level.gate(0, 24, 4, button=(22, 10))
     level.crate(-20, 4, 2)
     level.cover(-8, 6)
@@ -702,8 +696,7 @@ def level_14():
 def level_15():
     """The final riot: the whole yard is up; both sides, three hatches, acid, a pit and a
     gate before the way out."""
-    level = Level(15, "Final riot", "FogMedium", sky=(0.3, 0.12, 0.1),
-                  ambient=(0.4, 0.3, 0.3), sun=(20, 140), sun_color=(1, 0.55, 0.4))
+    level = Level(15, "FogMedium", sun=(20, 140), sun_color=(1, 0.55, 0.4))
     level.floor(-30, -16, 30, 40)
     level.floor(-1.6, 40, 1.6, 50)
     level.floor(-18, 50, 18, 74)
@@ -712,7 +705,7 @@ def level_15():
                  (-18, 74, 18, 74), (-18, 50, -18, 74), (18, 50, 18, 74),
                  (-18, 62, -2.5, 62), (2.5, 62, 18, 62)):
         level.wall(*wall)
-    level.player(0, -12)
+    level.player(0, -5)
     level.gate(0, 62, 4, button=(14, 56))
     level.container(-16, 10, 90, "Red")
     level.container(16, 10, 90, "Blue")
