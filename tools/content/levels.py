@@ -293,14 +293,31 @@ class Level:
                                        position=(gx, 0, gz)))
 
     def gun(self, team, x, z, yaw=180):
-        path = "Game/EnemyBlue" if team == 1 else "Game/EnemyRed"
+        self.enemy("Game/EnemyBlue" if team == 1 else "Game/EnemyRed", x, z, yaw)
+
+    def enemy(self, path, x, z, yaw=180):
         self.objects.append({"template": path, "name": self.name(path.split("/")[1]),
                              "position": [x, 0, z], "rotation": [0, yaw, 0]})
 
-    def emitter(self, x, z):
+    def zombie(self, x, z, yaw=180):
+        self.enemy("Game/EnemyZombie", x, z, yaw)
+
+    def melee(self, x, z, yaw=180):
+        self.enemy("Game/EnemyMelee", x, z, yaw)
+
+    def spider(self, x, z, yaw=180):
+        self.enemy("Game/EnemySpider", x, z, yaw)
+
+    def dummy(self, x, z):
+        """A training dummy facing the player's side; it wakes when the player walks into the
+        zone 4 to 12 units in front of it."""
+        self.enemy("Game/TrainingDummy", x, z, 180)
+
+    def emitter(self, x, z, kind="Enemy"):
         b = self.b
         # A manhole the levels' enemies climb out of.
-        self.objects.append(b.obj(self.name("Emitter"), [b.comp("LevelEnemySpawner")], [
+        self.objects.append(b.obj(self.name("Emitter"), [b.comp("LevelEnemySpawner",
+                                                                 _enemy=kind)], [
             b.obj("Hatch", [b.comp("MeshRenderer", mesh="Cylinder", material="Levels/Void")],
                   position=(0, 0.02, 0), scale=(1.6, 0.02, 1.6))], position=(x, 0, z)))
 
@@ -411,6 +428,8 @@ def level_1():
     level.crate(8, 0)
     level.gun(2, -3, 12)
     level.gun(2, 5, 18)
+    level.dummy(-4, 8)
+    level.dummy(5, 10)
     level.finish(0, 24)
     return level
 
@@ -427,6 +446,8 @@ def level_2():
     level.gun(2, 2, 20)
     level.gun(2, -3, 34)
     level.gun(2, 1, 50)
+    level.dummy(0, 14)
+    level.zombie(-2, 44)
     level.finish(0, 56, 6, 4)
     return level
 
@@ -444,6 +465,8 @@ def level_3():
     level.gun(2, -6, 19)
     level.gun(1, 8, 16)
     level.gun(1, 13, 19)
+    level.zombie(-16, 8)
+    level.zombie(16, 10)
     level.health(-16, -10)
     return level
 
@@ -462,6 +485,7 @@ def level_4():
     level.gun(2, 7, 12)
     level.gun(2, -8, 30)
     level.gun(2, 7, 32)
+    level.melee(-9, 14)
     level.finish(0, 35)
     return level
 
@@ -480,6 +504,8 @@ def level_5():
     level.gun(2, 10, 28)
     level.gun(2, 0, 38)
     level.emitter(14, 42)
+    level.zombie(14, 14)
+    level.zombie(-14, 36)
     level.health(-15, 26)
     level.finish(-12, 42)
     return level
@@ -502,6 +528,7 @@ def level_6():
     level.gun(2, 6, 26)
     level.gun(2, 0, 56)
     level.gun(2, 10, 58)
+    level.spider(6, 54)
     level.finish(-6, 58)
     return level
 
@@ -520,8 +547,11 @@ def level_7():
     level.gun(2, 14, 16)
     level.gun(2, -12, 30)
     level.gun(2, 12, 44)
-    level.emitter(-16, 46)
+    level.emitter(-16, 46, "Zombie")
     level.emitter(16, 28)
+    level.zombie(-14, 20)
+    level.zombie(14, 30)
+    level.zombie(0, 40)
     level.health(17, 0)
     level.finish(0, 46)
     return level
@@ -541,6 +571,8 @@ def level_8():
         level.gun(1, x, z, 90)
     for x, z in ((20, 14), (18, 26), (14, 36)):
         level.gun(2, x, z, 270)
+    level.melee(-4, 24)
+    level.melee(6, 30)
     level.emitter(20, 40)
     level.weapon(-20, -8)
     level.finish(-18, 40)
@@ -565,6 +597,9 @@ def level_9():
     level.gun(2, -5, 34)
     level.gun(2, 8, 48)
     level.gun(2, -8, 56)
+    level.melee(-9, 8)
+    level.melee(6, 32)
+    level.spider(0, 52)
     level.health(-11, 22)
     level.finish(0, 59)
     return level
@@ -590,6 +625,8 @@ def level_10():
     level.gun(2, -6, 60)
     level.gun(2, 6, 62)
     level.gun(2, 0, 63)
+    level.spider(0, 37)
+    level.spider(-8, 56)
     level.emitter(-9, 63)
     level.finish(9, 62, 4, 4)
     return level
@@ -612,7 +649,11 @@ def level_11():
     level.gun(2, -12, 24)
     level.gun(2, 4, 26)
     level.gun(2, -16, 44)
-    level.emitter(20, 48)
+    level.zombie(-20, 12)
+    level.zombie(20, 24)
+    level.zombie(-6, 38)
+    level.melee(8, 44)
+    level.emitter(20, 48, "Zombie")
     level.health(-20, 10)
     level.finish(0, 47, 6, 4)
     return level
@@ -633,6 +674,9 @@ def level_12():
     for x, z in ((-20, 8), (-8, 12), (6, 20), (16, 10), (20, 24), (-14, 24), (0, 4),
                  (-4, 20)):
         level.gun(2, x, z)
+    level.melee(-10, 22)
+    level.melee(12, 24)
+    level.spider(0, 26)
     level.health(-23, -16)
     level.health(23, 6)
     level.weapon(10, -16)
@@ -656,8 +700,12 @@ def level_13():
     level.gun(2, -10, 110)
     level.gun(2, 10, 112)
     level.gun(1, -14, 0, 90)
-    level.emitter(-16, 116)
-    level.emitter(16, -8)
+    level.spider(0, 50)
+    level.spider(0, 100)
+    level.zombie(-2, 30)
+    level.zombie(2, 76)
+    level.emitter(-16, 116, "Spider")
+    level.emitter(16, -8, "Zombie")
     level.health(-16, -8)
     level.health(0, 62)
     level.finish(0, 114, 6, 4)
@@ -686,6 +734,13 @@ def level_14():
     for x, z in ((-10, 32), (10, 32), (-6, 42), (6, 44), (0, 36)):
         level.gun(2, x, z)
     level.gun(1, -22, -10, 45)
+    level.melee(-12, 38)
+    level.melee(12, 40)
+    level.melee(0, 30)
+    level.spider(-10, 46)
+    level.spider(10, 46)
+    level.zombie(-20, 12)
+    level.zombie(20, 2)
     level.emitter(24, 52)
     level.health(-24, -12)
     level.weapon(-24, 20)
@@ -720,9 +775,18 @@ def level_15():
         level.gun(2, x, z)
     for x, z in ((-8, 68), (8, 68), (0, 70)):
         level.gun(2, x, z)
-    level.emitter(-26, 36)
-    level.emitter(26, 36)
-    level.emitter(-14, 70)
+    level.zombie(-14, 4)
+    level.zombie(14, 4)
+    level.zombie(-24, 24)
+    level.zombie(24, 24)
+    level.melee(-6, 58)
+    level.melee(6, 66)
+    level.melee(0, 54)
+    level.spider(-12, 66)
+    level.spider(12, 60)
+    level.emitter(-26, 36, "Zombie")
+    level.emitter(26, 36, "Melee")
+    level.emitter(-14, 70, "Spider")
     level.health(-26, -12)
     level.health(26, -12)
     level.weapon(-26, 0)
