@@ -178,12 +178,10 @@ class LevelsHud:
             *self.buttons(specs, -30)], active=False)
 
     def loading_overlay(self):
-        """Covers the first second of a level while it settles, then fades away."""
+        """A white flash over the first second of a level while it settles."""
         b = self.b
         picture = image(b, [1, 1, 1, 1], raycast=False)
-        return b.obj("Loading", [stretch(b), picture, b.comp("UILoading", _image=ref(picture))],
-                     [b.obj("Backdrop", [stretch(b), image(b, [0.05, 0.06, 0.09, 1],
-                                                           raycast=False)])])
+        return b.obj("Loading", [stretch(b), picture, b.comp("UILoading", _image=ref(picture))])
 
 
 def host_scene():
