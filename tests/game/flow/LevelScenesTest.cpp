@@ -1,5 +1,7 @@
+#include "engine/core/Log.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/enemies/EnemyBase.h"
 #include "game/flow/LevelsWorld.h"
 #include "game/flow/RunLog.h"
@@ -80,6 +82,34 @@ INSTANTIATE_TEST_SUITE_P(AllLevels, LevelSceneTest, ::testing::Range(1, 16),
                          [](const ::testing::TestParamInfo<int>& level) {
                              return "Level" + std::to_string(level.param);
                          });
+
+// The acceptance run: the real executable plays level 1 through to its finish zone; the
+// win unlocks level 2 in the settings store.
+TEST(LevelWinRunTest, WalkingLevel1ToItsFinishUnlocksLevel2) {
+    testing_support::TempDir dir;
+    const auto log = dir.Path() / "run.log";
+    const auto data = dir.Path() / "data";
+    const std::string command = std::string(RIOTYARD_EXECUTABLE) +
+                                " --headless --scene Level1 --seed 1 --seconds 12 --data-dir " +
+                                data.string() + " --log " + log.string() + " --input " +
+                                LEVEL1_WALK_SCRIPT + " >" + (dir.Path() / "output.txt").string() +
+                                " 2>&1";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    ASSERT_EQ(WEXITSTATUS(raw), 0) << std::ifstream(dir.Path() / "output.txt").rdbuf();
+
+    const std::vector<std::string> lines = ReadLines(log);
+    const std::size_t finish = Find(lines, "OnTriggerEnter");
+    ASSERT_NE(finish, std::string::npos) << "the player never reached the finish";
+    EXPECT_EQ(
+        Find(lines, "SetGameWin  GameModel.LevelIndex=1 , GameModel.LevelIndexMax = 15", finish),
+        finish + 1);
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.ends_with(") Died"); }));
+    engine::Log storeLog;
+    EXPECT_EQ(engine::SettingsStore(data / "prefs.sqlite3", storeLog).GetInt("LEVEL_UNLOCKED", 0),
+              2);
+}
 
 // Every lighting preset is played somewhere, and the levels grow harder: the last five hold
 // more enemies than the first five.
