@@ -17,8 +17,6 @@ class PreloadStuff final : public engine::Component {
 public:
     static void RegisterType(engine::ComponentRegistry& registry);
 
-    const std::vector<engine::TextureRef>& Textures() const { return _textures; }
-
 private:
     std::vector<engine::TextureRef> _textures;
 };
