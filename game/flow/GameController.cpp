@@ -2,13 +2,15 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "game/flow/BackgroundMusic.h"
 #include "game/model/AnalyticsStub.h"
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
+#include "game/model/SceneNames.h"
 #include "game/player/StickmanController.h"
+#include "game/props/BackgroundMusic.h"
 #include "game/spawning/EnemySpawner.h"
 #include "game/ui/GameUIView.h"
 #include "game/ui/MainMenuController.h"
@@ -20,9 +22,6 @@ namespace game {
 
 namespace {
 constexpr std::string_view kQuitKey = "Escape";
-constexpr std::string_view kVictoryScene = "TeamVictory";
-constexpr std::string_view kSelectTeamScene = "SelectTeam";
-constexpr std::string_view kMenuScene = "Menu";
 
 constexpr float kStartWeaponDelay = 0.1f;
 constexpr float kGameOverAdDelay = 0.7f;
@@ -91,7 +90,7 @@ void GameController::Start() {
         _gameView->SetGameUI();
     }
     PlacePlayer();
-    EnsureBackgroundMusic(engine(), _musicPrefab);
+    EnsureMusic();
     if (_enemySpawner) {
         _enemySpawner->StartSpawn();
     }
@@ -180,6 +179,10 @@ void GameController::PlacePlayer() {
     player.RotateWorld(static_cast<float>(engine().random().Range(0, 359)), engine::kUp);
 }
 
+void GameController::EnsureMusic() {
+    EnsureBackgroundMusic(engine(), _musicPrefab);
+}
+
 void GameController::Update() {
     if (const auto* input = engine().FindSubsystem<engine::Input>();
         input != nullptr && input->GetKeyDown(kQuitKey)) {
@@ -197,7 +200,7 @@ void GameController::Update() {
     // scene should give one content error, not one per frame.
     if (GameModel::MatchTimeLeft < 0.0f && !victoryRequested_) {
         victoryRequested_ = true;
-        engine().scenes().LoadScene(std::string(kVictoryScene));
+        engine().scenes().LoadScene(std::string(kTeamVictoryScene));
     }
 }
 

@@ -58,6 +58,7 @@ private:
     // The spawn points of the player's side; null without a spawner to take them from.
     const std::vector<engine::Handle<engine::GameObject>>* SideSpawnPoints() const;
     void PlacePlayer();
+    void EnsureMusic();
 
     void GameTick();
     void StoppedTick() {}

@@ -4,9 +4,10 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "game/flow/ApplyLevelSettings.h"
-#include "game/flow/BackgroundMusic.h"
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
+#include "game/model/SceneNames.h"
+#include "game/props/BackgroundMusic.h"
 #include "game/ui/GameUIViewLevels.h"
 
 #include <algorithm>
@@ -16,8 +17,6 @@ namespace game {
 
 namespace {
 constexpr std::string_view kBackKey = "Escape";
-constexpr std::string_view kMenuScene = "Menu";
-constexpr std::string_view kSurvivalScene = "Survival";
 
 constexpr float kLevelSettingsDelay = 0.11f;
 constexpr float kGameOverUIDelay = 1.0f;

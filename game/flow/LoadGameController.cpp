@@ -3,6 +3,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "game/model/GameModel.h"
+#include "game/model/SceneNames.h"
 
 #include <string>
 
@@ -10,7 +11,6 @@ namespace game {
 
 namespace {
 constexpr std::string_view kControllerObjectName = "GameController";
-constexpr std::string_view kLevelsHostScene = "GameLevels";
 } // namespace
 
 void LoadGameController::RegisterType(engine::ComponentRegistry& registry) {
@@ -23,7 +23,7 @@ void LoadGameController::Start() {
         return;
     }
     GameModel::LevelIndex = _levelIndex;
-    engine().scenes().LoadScene(std::string(kLevelsHostScene));
+    engine().scenes().LoadScene(std::string(kGameLevelsScene));
 }
 
 } // namespace game

@@ -1,3 +1,4 @@
+#include "engine/ui/UiImage.h"
 #include "game/flow/GameControllerLevels.h"
 #include "game/flow/LevelsWorld.h"
 #include "game/model/GameModel.h"
@@ -37,6 +38,20 @@ TEST(LevelLoadingTest, TheLevelsMusicCarriesOnIntoSurvival) {
     world.Step(2);
     EXPECT_TRUE(world.engine().scenes().IsLoaded("Survival"));
     EXPECT_EQ(world.engine().FindObject("Music"), music);
+}
+
+TEST(LevelLoadingTest, AWonLevelShowsTheNextOneGreenInTheMenusLevelList) {
+    LevelsWorld world;
+    world.StartLevel(1);
+    GameModel::RaiseLevelFinished();
+    world.Tap("Canvas/GameWin/ButtonMenu");
+    world.Step();
+    ASSERT_TRUE(world.engine().scenes().IsLoaded("Menu"));
+    world.Tap("Canvas/PanelMain/ButtonLevels");
+    EXPECT_EQ(world.Get<engine::UiImage>("Canvas/PanelLevels/LevelList/Content/Level2").Color(),
+              engine::Vec4(0.0f, 1.0f, 0.0f, 1.0f));
+    EXPECT_EQ(world.Get<engine::UiImage>("Canvas/PanelLevels/LevelList/Content/Level3").Color(),
+              engine::Vec4(0.5f, 0.5f, 0.5f, 0.5f));
 }
 
 } // namespace
