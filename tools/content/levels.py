@@ -19,6 +19,7 @@ in the arena: 12 level geometry, 2 zones that rays pass through, 5 UI.
 import math
 
 import survival
+from services import privacy_canvas
 from survival import (Builder, animator, bar, call, image, label, panel_button, rect, ref,
                       round_button, stretch, text_object, write_json)
 
@@ -196,12 +197,17 @@ def host_scene():
                     _applyLevelSettings=ref(lighting))
     controller_entry = {"id": controller_id, "name": "GameController",
                         "components": [levels, lighting], "children": []}
+    # The privacy banner shows while a level is played; the HUD hides it with the first pause
+    # or end panel. Top centre, clear of the bars, the joystick and the buttons.
+    privacy, banner = privacy_canvas(b, start_dialog=False, banner_corner=(0.5, 0))
+    view["_bannerPrivacy"] = ref(banner)
     preload = b.obj("PreloadStuff", [b.comp("PreloadStuff", _textures=[
         "Images/Hud/Pill.png", "Images/Hud/Circle.png", "Images/Hud/BloodVignette.png"])])
     # The presets' fog fades into the colour the player's camera clears the sky with.
     render = {"ambient": [0.46, 0.48, 0.54],
               "fog": {"enabled": False, "mode": "Linear", "color": [0.19, 0.3, 0.47]}}
-    return {"settings": {"render": render}, "objects": [controller_entry, canvas, preload]}
+    return {"settings": {"render": render},
+            "objects": [controller_entry, canvas, privacy, preload]}
 
 
 # --- Level building blocks --------------------------------------------------------------------

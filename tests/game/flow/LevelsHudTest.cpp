@@ -80,8 +80,10 @@ TEST_F(LevelsHudTest, TheHealthBarMovesOnlyOnHits) {
     EXPECT_FLOAT_EQ(world.Bar("Canvas/Game/HealthBar").Value(), 0.7f);
 }
 
-TEST_F(LevelsHudTest, PauseHidesTheGamePanelAndResumeBringsItBack) {
+TEST_F(LevelsHudTest, PauseHidesTheGamePanelAndTheBannerAndResumeBringsThePanelBack) {
+    EXPECT_TRUE(world.IsShown("PrivacyCanvas/PrivacyBanner"));
     world.Tap("Canvas/Game/ButtonPause");
+    EXPECT_FALSE(world.IsShown("PrivacyCanvas/PrivacyBanner"));
     EXPECT_TRUE(world.IsShown("Canvas/GamePause"));
     EXPECT_FALSE(world.IsShown("Canvas/Game"));
     world.Tap("Canvas/GamePause/ButtonResume");
