@@ -7,10 +7,14 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/joystick/JoystickModule.h"
 #include "engine/navigation/NavigationModule.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/platform/Calendar.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/WebBrowser.h"
+#include "engine/platform/sdl/SdlBrowser.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiScriptVerbs.h"
@@ -20,12 +24,35 @@
 
 namespace app {
 
+namespace {
+
+// The device's clock and browser: the desktop's browser with a window, none headless.
+void InstallDevice(engine::Engine& engine) {
+    engine.AddSubsystem<engine::Calendar>();
+    std::unique_ptr<engine::BrowserBackend> browser;
+    if (engine.config().headless) {
+        browser = std::make_unique<engine::NoBrowser>();
+    } else {
+        browser = std::make_unique<engine::SdlBrowser>();
+    }
+    engine.AddSubsystem<engine::WebBrowser>(std::move(browser), engine.log());
+}
+
+// Numbers were checked when the script was read.
+float ScriptNumber(const std::string& text) {
+    float value = 0.0f;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+} // namespace
+
 void InstallServices(engine::Engine& engine) {
     engine::InstallContent(engine);
     engine::InstallSettingsStore(engine);
 }
 
 void InstallModules(engine::Engine& engine) {
+    InstallDevice(engine);
     // Input first, so every later step of the frame sees this frame's input.
     engine::InstallInput(engine);
     engine::InstallPhysics(engine);
@@ -46,10 +73,15 @@ engine::ScriptVerbs MakeScriptVerbs(engine::Engine& engine) {
     verbs.Add("key-down", {Arg::Rest}, [&input](const auto& e) { input.OnKeyDown(e.args[0]); });
     verbs.Add("key-up", {Arg::Rest}, [&input](const auto& e) { input.OnKeyUp(e.args[0]); });
     verbs.Add("axis", {Arg::Word, Arg::Number}, [&input](const auto& e) {
-        float value = 0.0f;
-        std::from_chars(e.args[1].data(), e.args[1].data() + e.args[1].size(), value);
-        input.SetAxisSource(e.args[0], "script", value);
+        input.SetAxisSource(e.args[0], "script", ScriptNumber(e.args[1]));
     });
+    verbs.Add("pointer-move", {Arg::Number, Arg::Number}, [&input](const auto& e) {
+        input.OnPointerMove({ScriptNumber(e.args[0]), ScriptNumber(e.args[1])});
+    });
+    verbs.Add("pointer-down", {}, [&input](const auto&) { input.OnPointerButton(true); });
+    verbs.Add("pointer-up", {}, [&input](const auto&) { input.OnPointerButton(false); });
+    // The shells read the time step before the frame; nothing is left to do then.
+    verbs.Add(std::string(engine::kFrameTimeVerb), {Arg::Number}, [](const auto&) {});
     verbs.Add("quit", {}, [&engine](const auto&) { engine.Quit(); });
     engine::AddUiScriptVerbs(verbs, engine);
     return verbs;

@@ -7,11 +7,16 @@
 // and how often stickmen kill each other depends on how crowded the arena is. So that each size
 // pays for the same share of deaths and ragdolls, the benchmark itself kills stickmen at a fixed
 // rate per stickman, on top of the fights, and keeps the arena filled to its cap.
-#include "app/Modules.h"
+//
+// The mixed crowd fills the cap of 30 with gun stickmen, zombies and spiders in equal thirds,
+// with only the deaths of their fights; "per_enemy" is the frame time divided by the enemies
+// registered, to compare the kinds.
+#include "bench/support/GameEngine.h"
 #include "bench/support/PeakMemory.h"
 #include "engine/core/Engine.h"
 #include "game/enemies/EnemyBase.h"
 #include "game/model/GameModel.h"
+#include "game/model/ObjectFactory.h"
 #include "game/spawning/EnemySpawner.h"
 
 #include <benchmark/benchmark.h>
@@ -40,30 +45,25 @@ int Registered() {
     return GameModel::Enemies ? static_cast<int>(GameModel::Enemies->size()) : 0;
 }
 
-std::unique_ptr<engine::Engine> MakeEngine() {
-    engine::EngineConfig config;
-    config.assetsDir = RY_BENCH_ASSETS_DIR;
-    config.seed = 1;
-    auto engine = std::make_unique<engine::Engine>(std::move(config));
-    app::InstallServices(*engine);
-    app::InstallModules(*engine);
-    return engine;
-}
-
 class SurvivalArena {
 public:
-    explicit SurvivalArena(int cap)
-        : engine_(MakeEngine())
-        , cap_(cap) {
+    enum class Deaths { Paced, FromFightsOnly };
+
+    // `stickmen` of the `cap` are gun stickmen; zombies and spiders in turn make up the rest.
+    SurvivalArena(int cap, int stickmen, Deaths deaths)
+        : engine_(bench_support::MakeGameEngine())
+        , cap_(cap)
+        , deaths_(deaths) {
         engine_->scenes().LoadSceneNow("Survival");
         Step();
         Step();
         spawner_ = engine_->FindObject("EnemySpawner")->GetComponent<game::EnemySpawner>();
         spawner_->SetMaxEnemies(cap);
         // Fill the arena at once rather than at the spawner's pace of one a second.
-        while (GameModel::SpawnedStickmenCount < cap) {
+        while (GameModel::SpawnedStickmenCount < stickmen) {
             spawner_->SpawnStickman();
         }
+        AddOtherKinds(cap - stickmen);
         for (float t = 0.0f; t < kSettleSeconds; t += kFrame) {
             Frame();
         }
@@ -72,14 +72,8 @@ public:
 
     // One frame of play, with this frame's share of deaths.
     void Frame() {
-        killsDue_ += static_cast<float>(cap_) * kDeathsPerStickmanSecond * kFrame;
-        while (killsDue_ >= 1.0f && KillOne()) {
-            killsDue_ -= 1.0f;
-        }
-        if (++frame_ % kFramesPerTopUp == 0) {
-            for (int missing = cap_ - Registered(); missing > 0; --missing) {
-                spawner_->SpawnStickman();
-            }
+        if (deaths_ == Deaths::Paced) {
+            PaceDeaths();
         }
         Step();
     }
@@ -92,7 +86,19 @@ private:
         engine_->Step(kFrame);
     }
 
-    // The longest-registered stickman still alive, as though shot dead.
+    void PaceDeaths() {
+        killsDue_ += static_cast<float>(cap_) * kDeathsPerStickmanSecond * kFrame;
+        while (killsDue_ >= 1.0f && KillOne()) {
+            killsDue_ -= 1.0f;
+        }
+        if (++frame_ % kFramesPerTopUp == 0) {
+            for (int missing = cap_ - Registered(); missing > 0; --missing) {
+                spawner_->SpawnStickman();
+            }
+        }
+    }
+
+    // The longest-registered enemy still alive, as though shot dead.
     bool KillOne() {
         if (!GameModel::Enemies) {
             return false;
@@ -108,17 +114,29 @@ private:
         return false;
     }
 
+    // At the stickmen's own spawn points, so they meet the crowd and the player.
+    void AddOtherKinds(int count) const {
+        const auto& points = spawner_->PositionsPrisoners();
+        for (int i = 0; i < count && !points.empty(); ++i) {
+            const auto* point = points[static_cast<std::size_t>(i) % points.size()].Get();
+            const auto kind =
+                i % 2 == 0 ? game::LevelEnemyKind::Zombie : game::LevelEnemyKind::Spider;
+            game::ObjectFactory::SpawnEnemy(kind, point->transform().Position());
+        }
+    }
+
     std::unique_ptr<engine::Engine> engine_;
     int cap_;
+    Deaths deaths_;
     game::EnemySpawner* spawner_ = nullptr;
     float killsDue_ = 0.0f;
     int kills_ = 0;
     long frame_ = 0;
 };
 
-void BM_SurvivalFrame(benchmark::State& state) {
-    const int cap = static_cast<int>(state.range(0));
-    SurvivalArena arena(cap);
+// One frame per iteration; reports the enemies registered on average and the time per enemy
+// and frame.
+void StepFrames(benchmark::State& state, SurvivalArena& arena) {
     double enemies = 0.0;
     for (auto _ : state) {
         arena.Frame();
@@ -126,10 +144,15 @@ void BM_SurvivalFrame(benchmark::State& state) {
     }
     const auto frames = static_cast<double>(state.iterations());
     state.counters["enemies"] = enemies / frames;
-    state.counters["kills_per_s"] = arena.Kills() / (frames * kFrame);
-    // Time per stickman and frame.
     state.counters["per_enemy"] =
         benchmark::Counter(enemies, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["kills_per_s"] = arena.Kills() / (frames * kFrame);
+}
+
+void BM_SurvivalFrame(benchmark::State& state) {
+    const int cap = static_cast<int>(state.range(0));
+    SurvivalArena arena(cap, cap, SurvivalArena::Deaths::Paced);
+    StepFrames(state, arena);
     state.counters["peak_MB"] = static_cast<double>(bench_support::PeakMemoryKb()) / 1024.0;
 }
 
@@ -138,6 +161,18 @@ BENCHMARK(BM_SurvivalFrame)
     ->Arg(game::EnemySpawner::kDefaultMaxEnemies)
     ->Arg(100)
     ->Arg(300)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_SurvivalFrameMixedCrowd(benchmark::State& state) {
+    const int cap = static_cast<int>(state.range(0));
+    SurvivalArena arena(cap, cap / 3, SurvivalArena::Deaths::FromFightsOnly);
+    StepFrames(state, arena);
+}
+
+BENCHMARK(BM_SurvivalFrameMixedCrowd)
+    ->Arg(game::EnemySpawner::kDefaultMaxEnemies)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

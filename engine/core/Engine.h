@@ -28,6 +28,8 @@ struct EngineConfig {
     std::filesystem::path dataDir;
     std::uint32_t seed = 1;
     bool headless = true;
+    // Runs as inside the editor: development tools work, adverts are not shown.
+    bool editor = false;
     // Sinks the log writes to from the start, so even problems met while the engine starts
     // (a damaged settings store) reach them.
     std::vector<std::unique_ptr<LogSink>> logSinks;
@@ -74,6 +76,8 @@ public:
     void Destroy(Component& component);
     // Moves a root object (and its children) to the scene that survives scene loads.
     void DontDestroyOnLoad(GameObject& object);
+    // Hands `object` and its children to `scene`, which then unloads them with its own.
+    void MoveToScene(GameObject& object, Scene& scene);
     // The first active object of that name in any loaded scene.
     GameObject* FindObject(std::string_view name) const;
     std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;

@@ -2,11 +2,14 @@
 #include "engine/platform/SettingsStore.h"
 #include "support/TestWorld.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -45,6 +48,9 @@ class ExecutableTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir.Write("assets/Scenes/Small.json", R"({"objects": [{"name": "Floor"}]})");
+        // The deployment settings are part of a content folder.
+        dir.Write("assets/deployment.json",
+                  ReadAll(testing_support::GameAssetsDir() / "deployment.json"));
     }
 
     std::string Headless(const std::string& more) {
@@ -140,6 +146,168 @@ TEST_F(StoredProgressRunTest, ADamagedStoreIsMovedAsideAndTheGameRunsOnDefaults)
     EXPECT_EQ(StoredLaunchCount(), 2);
 }
 
+// The privacy start dialog before the team selection, played through an input script on the
+// consent scene that stands in for the menus.
+class ConsentRunTest : public ::testing::Test {
+protected:
+    RunResult Play(const std::string& script) {
+        dir.Write("input.txt", script);
+        std::filesystem::remove(log);
+        return RunGame("--headless --scene ConsentTest --frames 40 --seed 1 --data-dir " +
+                           data.string() + " --log " + log.string() + " --input " +
+                           (dir.Path() / "input.txt").string(),
+                       dir);
+    }
+
+    int Stored(std::string_view key) {
+        engine::Log quiet;
+        return engine::SettingsStore(data / "prefs.sqlite3", quiet).GetInt(key, -1);
+    }
+
+    std::string Hidden(int line, std::string_view path) {
+        return "input script line " + std::to_string(line) + ": click " + std::string(path) +
+               " is hidden";
+    }
+
+    testing_support::TempDir dir;
+    std::filesystem::path data = dir.Path() / "data";
+    std::filesystem::path log = dir.Path() / "run.log";
+};
+
+TEST_F(ConsentRunTest, FirstStartAsksForConsentBeforeTheTeamSelectionAndNeverAgain) {
+    const std::string swat = "Canvas/SelectTeam/ButtonSwat";
+    const std::string accept = "PrivacyCanvas/StartPolicy/Card/ButtonAccept";
+    // The dialog comes up 0.2 s (12 frames) in; its accept button is inert until agreed.
+    const RunResult first =
+        Play("5 click " + swat + "\n" + "20 click " + swat + "\n" + "22 click " + accept + "\n" +
+             "24 toggle PrivacyCanvas/StartPolicy/Card/AgreeToggle on\n" + "26 click " + accept +
+             "\n" + "30 click " + swat + "\n");
+    ASSERT_EQ(first.status, 0) << first.output;
+    std::string lines = ReadAll(log);
+    EXPECT_EQ(lines.find(Hidden(1, swat)), std::string::npos);
+    EXPECT_NE(lines.find(Hidden(2, swat)), std::string::npos) << lines;
+    EXPECT_EQ(lines.find(Hidden(6, swat)), std::string::npos);
+    EXPECT_EQ(Stored("AGREED_START_POLICY"), 1);
+
+    const RunResult second = Play("20 click " + accept + "\n" + "22 click " + swat + "\n");
+    ASSERT_EQ(second.status, 0) << second.output;
+    lines = ReadAll(log);
+    EXPECT_NE(lines.find(Hidden(1, accept)), std::string::npos) << lines;
+    EXPECT_EQ(lines.find(Hidden(2, swat)), std::string::npos);
+}
+
+TEST_F(ConsentRunTest, BrokenDeploymentSettingIsOneContentErrorNamingTheKey) {
+    nlohmann::json deployment =
+        nlohmann::json::parse(ReadAll(testing_support::GameAssetsDir() / "deployment.json"));
+    deployment["privacyPages"]["vungle"] = "ftp://example.org";
+    dir.Write("deployment.json", deployment.dump());
+    const RunResult run =
+        RunGame("--headless --scene ConsentTest --frames 1 --data-dir " + data.string() +
+                    " --deployment " + (dir.Path() / "deployment.json").string(),
+                dir);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.output.find("deployment setting \"privacyPages.vungle\" must begin with "
+                              "https:// or http://"),
+              std::string::npos)
+        << run.output;
+}
+
+// Whole runs of the game on its own content, played by input scripts as a player would.
+class MenuRunTest : public ::testing::Test {
+protected:
+    RunResult Play(const std::string& more, const std::string& script) {
+        dir.Write("input.txt", script);
+        return RunGame("--headless --seed 1 --data-dir " + (dir.Path() / "data").string() +
+                           " --log " + log.string() + " --input " +
+                           (dir.Path() / "input.txt").string() + " " + more,
+                       dir);
+    }
+
+    int Count(std::string_view line) {
+        std::istringstream lines(ReadAll(log));
+        int count = 0;
+        for (std::string entry; std::getline(lines, entry);) {
+            count += entry == line ? 1 : 0;
+        }
+        return count;
+    }
+
+    // Content errors and script steps that found their control missing or hidden.
+    std::vector<std::string> Complaints() {
+        std::istringstream lines(ReadAll(log));
+        std::vector<std::string> found;
+        for (std::string entry; std::getline(lines, entry);) {
+            if (entry.starts_with("Content error") || entry.starts_with("input script")) {
+                found.push_back(entry);
+            }
+        }
+        return found;
+    }
+
+    testing_support::TempDir dir;
+    std::filesystem::path log = dir.Path() / "run.log";
+};
+
+TEST_F(MenuRunTest, NoArgumentsOpenTheMainMenu) {
+    const RunResult run = Play("--frames 5", "");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(ReadAll(log).starts_with("Scene \"Menu\" loaded\n")) << ReadAll(log);
+}
+
+TEST_F(MenuRunTest, MenuToTheLevelListBackAndIntoSurvivalByButtonsAndKeys) {
+    // The mouse opens the level list and comes back; the keyboard starts the match.
+    const RunResult run = Play("--seconds 4", "10 click Canvas/PanelMain/ButtonLevels\n"
+                                              "40 click Canvas/PanelLevels/ButtonBack\n"
+                                              "60 key-down Down\n"
+                                              "61 key-up Down\n"
+                                              "70 key-down Return\n"
+                                              "72 key-up Return\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(Complaints().empty()) << Complaints().front();
+    EXPECT_EQ(Count("Scene \"Menu\" loaded"), 1);
+    EXPECT_EQ(Count("Scene \"Survival\" loaded"), 1);
+}
+
+struct SideRun {
+    std::string name;
+    std::string button;
+    std::string spawned;
+};
+
+class SideRunTest : public MenuRunTest, public ::testing::WithParamInterface<SideRun> {};
+
+TEST_P(SideRunTest, SideSelectionStartsARunningMatchAndThePauseLeadsBack) {
+    // A first start: the privacy dialog comes up 0.2 s in and is accepted before the side.
+    const RunResult run = Play("--scene SelectTeam --seconds 8",
+                               "16 toggle PrivacyCanvas/StartPolicy/Card/AgreeToggle on\n"
+                               "20 click PrivacyCanvas/StartPolicy/Card/ButtonAccept\n"
+                               "30 click Canvas/" +
+                                   GetParam().button +
+                                   "\n"
+                                   "300 click Canvas/Game/ButtonPause\n"
+                                   "330 click Canvas/GamePause/ButtonMenu\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(Complaints().empty()) << Complaints().front();
+    EXPECT_EQ(Count("Scene \"Survival\" loaded"), 1);
+    EXPECT_GT(Count(GetParam().spawned), 0) << "the arena's spawner is running";
+    EXPECT_EQ(Count("Scene \"SelectTeam\" loaded"), 2) << "the pause panel's way back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, SideRunTest,
+                         ::testing::Values(SideRun{"Red", "ButtonRed", "Game/EnemyBlue"},
+                                           SideRun{"Blue", "ButtonBlue", "Game/EnemyRed"}),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(MenuRunTest, ThePausePanelsLevelsButtonOpensTheMenusLevelList) {
+    const RunResult run =
+        Play("--scene Survival --seconds 3", "60 click Canvas/Game/ButtonPause\n"
+                                             "90 click Canvas/GamePause/ButtonLevels\n"
+                                             "120 click Canvas/PanelLevels/ButtonBack\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(Complaints().empty()) << Complaints().front();
+    EXPECT_EQ(Count("Scene \"Menu\" loaded"), 1);
+}
+
 // What `cmake --install` puts under a prefix is a game that runs from there: it finds its content
 // in share/riotyard with no arguments, and the desktop entry, icons and metainfo are in place.
 TEST(InstallTest, TheInstalledGameRunsFromItsPrefix) {
@@ -170,6 +338,52 @@ TEST(InstallTest, TheInstalledGameRunsFromItsPrefix) {
     const std::string lines = ReadAll(log);
     EXPECT_NE(lines.find("\" loaded"), std::string::npos) << lines;
     EXPECT_EQ(lines.find("Content error"), std::string::npos) << lines;
+}
+
+// A run's recording replays it exactly: the same log, line for line, and the same stored progress.
+TEST(RecordingTest, ARecordedRunReplaysToTheSameLogAndProgress) {
+    testing_support::TempDir dir;
+    dir.Write("play.txt", "# walk, shoot, turn, pause and go on, at a coarser step later\n"
+                          "30 axis Vertical 1\n"
+                          "30 key-down Left Ctrl\n"
+                          "400 axis Horizontal -0.6\n"
+                          "500 frame-time 0.025\n"
+                          "700 axis Horizontal 0\n"
+                          "800 touch-down 3 0.25 0.5\n"
+                          "805 touch-move 3 0.3125 0.5\n"
+                          "810 touch-up 3\n"
+                          "900 key-up Left Ctrl\n");
+    const auto run = [&dir](const std::string& name, const std::string& input,
+                            const std::string& more) {
+        return RunGame("--headless --scene Survival --seed 7 --data-dir " +
+                           (dir.Path() / name).string() + " --log " +
+                           (dir.Path() / (name + ".log")).string() + " --input " +
+                           (dir.Path() / input).string() + " " + more,
+                       dir);
+    };
+    const std::string recording = (dir.Path() / "recorded.txt").string();
+    const RunResult played = run("played", "play.txt", "--frames 1500 --record " + recording);
+    ASSERT_EQ(played.status, 0) << played.output;
+    const std::string script = ReadAll(recording);
+    EXPECT_NE(script.find("30 key-down Left Ctrl\n"), std::string::npos) << script;
+    EXPECT_NE(script.find("500 frame-time 0.025"), std::string::npos) << script;
+    EXPECT_NE(script.find("1500 quit\n"), std::string::npos) << script;
+
+    const RunResult replayed = run("replayed", "recorded.txt", "");
+    ASSERT_EQ(replayed.status, 0) << replayed.output;
+    const std::string log = ReadAll(dir.Path() / "played.log");
+    EXPECT_GT(std::count(log.begin(), log.end(), '\n'), 10) << log;
+    EXPECT_EQ(ReadAll(dir.Path() / "replayed.log"), log);
+
+    const auto progress = [&dir](const std::string& name) {
+        return RunProgram("sqlite3 " + (dir.Path() / name / "prefs.sqlite3").string() +
+                              " 'SELECT key, value FROM prefs ORDER BY key'",
+                          dir)
+            .output;
+    };
+    const std::string stored = progress("played");
+    EXPECT_NE(stored.find("APP_LAUNCH_COUNT"), std::string::npos) << stored;
+    EXPECT_EQ(progress("replayed"), stored);
 }
 
 } // namespace
