@@ -226,6 +226,7 @@ void EnemyStickman::IdleStep() {
 void EnemyStickman::RunStep() {
     if (!_target) {
         EnterIdle();
+        return;
     }
     if (const engine::ClipPlayer* clips = _characterAnimationTop.Get();
         clips != nullptr && !clips->IsPlaying()) {
@@ -249,6 +250,7 @@ void EnemyStickman::RunStep() {
 void EnemyStickman::ShootStep() {
     if (!_target) {
         EnterIdle();
+        return;
     }
     TestVisibility();
     LookAtTarget();
@@ -260,8 +262,11 @@ void EnemyStickman::ShootStep() {
         return;
     }
     _targetDistance = DistanceToTarget();
+    // Entering Run rewinds the shoot clip: read on, the shot test below would find it ended
+    // and shoot again at once, so a stickman would never walk after a far target.
     if (_targetDistance > _playerRadiusShoot + kReachMargin || !_canSeeTarget) {
         EnterRun();
+        return;
     }
     const engine::ClipState* shot =
         _characterAnimationTop ? _characterAnimationTop->State(ShootAnimationName()) : nullptr;

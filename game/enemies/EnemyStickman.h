@@ -28,6 +28,8 @@ class StickmanWeaponsView;
 //   Run   - follow the target over the navigation mesh until it is in reach and seen.
 //   Shoot - fire at the target (once per clip for pistols and the shotgun, every 0.03 s for
 //           automatic guns); back to Run when it moves out of reach or out of sight.
+// A step that switches state ends there: the rest of it belongs to the old state and would
+// read the new state's clips.
 class EnemyStickman : public EnemyBase {
 public:
     static void RegisterType(engine::ComponentRegistry& registry);

@@ -3,6 +3,8 @@
 #include "ArenaFixture.h"
 #include "ProbeEnemy.h"
 #include "engine/animation/Animator.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Renderer.h"
 #include "game/model/GameModel.h"
@@ -11,6 +13,7 @@
 #include "game/player/TeamMaterialSetter.h"
 
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -112,7 +115,12 @@ TEST_F(EnemyStickmanTest, WithoutAPlayerTheStickmanIdlesUnarmedAndFightsEnemies)
 }
 
 struct FireCase {
+    const char* what;
     WeaponType weapon;
+    // Where the rival stands once the stickman has started shooting at it from 5 units.
+    float rivalDistance;
+    int minHits;
+    int maxHits;
     // Shortest and longest gap between two hits while the stickman keeps shooting.
     float minGap;
     float maxGap;
@@ -122,32 +130,48 @@ class FireRateTest : public EnemyStickmanTest, public ::testing::WithParamInterf
 
 TEST_P(FireRateTest, SingleShotGunsHitOncePerClipAutomaticGunsEveryOtherFrame) {
     const FireCase c = GetParam();
+    // A yard to walk in: the navigation mesh of the whole floor would take long to bake.
+    Get<engine::BoxCollider>("Floor").SetSize(Vec3(160, 1, 160));
+    engine().GetSubsystem<engine::Navigation>().Bake();
     ProbeEnemy& rival = AddRegisteredEnemy(kRed, {0, 1.2f, 5});
     EnemyStickman& stickman = Stickman(kBlue, {0, 1.2f, 0});
     stickman.Arm(c.weapon);
     world.Step();
     WaitForTheTrigger();
+    ASSERT_TRUE(stickman.IsShooting());
+    rival.transform().SetPosition(stickman.transform().Position() + Vec3(0, 0, c.rivalDistance));
+    const Vec3 shotFrom = stickman.transform().Position();
     rival.damageTimes.clear();
     rival.hitPointsAfterDamage.clear();
 
     world.StepSeconds(2.0f);
 
-    ASSERT_GE(rival.damageTimes.size(), 3u) << engine::EnumName(c.weapon);
+    const auto hits = static_cast<int>(rival.damageTimes.size());
+    EXPECT_GE(hits, c.minHits);
+    EXPECT_LE(hits, c.maxHits);
     for (std::size_t i = 1; i < rival.damageTimes.size(); ++i) {
         const float gap = rival.damageTimes[i] - rival.damageTimes[i - 1];
-        EXPECT_GE(gap, c.minGap - 1e-4f) << engine::EnumName(c.weapon) << " hit " << i;
-        EXPECT_LE(gap, c.maxGap + 1e-4f) << engine::EnumName(c.weapon) << " hit " << i;
+        EXPECT_GE(gap, c.minGap - 1e-4f) << "hit " << i;
+        EXPECT_LE(gap, c.maxGap + 1e-4f) << "hit " << i;
         const float damage = rival.hitPointsAfterDamage[i - 1] - rival.hitPointsAfterDamage[i];
         EXPECT_NEAR(damage, game::WeaponCatalog::GetDamagePerSecond(c.weapon) * kDt, 1e-5f);
     }
+    // Out of reach, it stops shooting and walks after the rival.
+    const bool outOfReach = c.rivalDistance > stickman.PlayerRadiusShoot() + 2.0f;
+    EXPECT_EQ(glm::distance(stickman.transform().Position(), shotFrom) > 3.0f, outOfReach);
+    EXPECT_EQ(stickman.IsRunning(), outOfReach);
 }
 
 // A pistol's shoot clip lasts 0.3 s, the shotgun's 0.2 s; a new shot starts the frame after.
-INSTANTIATE_TEST_SUITE_P(Guns, FireRateTest,
-                         ::testing::Values(FireCase{WeaponType::Pistol1, 0.3f, 0.3f + 2 * kDt},
-                                           FireCase{WeaponType::Shotgun, 0.2f, 0.2f + 2 * kDt},
-                                           FireCase{WeaponType::Uzi, 2 * kDt, 2 * kDt},
-                                           FireCase{WeaponType::M16, 2 * kDt, 2 * kDt}));
+INSTANTIATE_TEST_SUITE_P(
+    Guns, FireRateTest,
+    ::testing::Values(FireCase{"Pistol", WeaponType::Pistol1, 5, 6, 7, 0.3f, 0.3f + 2 * kDt},
+                      FireCase{"Shotgun", WeaponType::Shotgun, 5, 9, 10, 0.2f, 0.2f + 2 * kDt},
+                      FireCase{"Uzi", WeaponType::Uzi, 5, 59, 61, 2 * kDt, 2 * kDt},
+                      FireCase{"M16", WeaponType::M16, 5, 59, 61, 2 * kDt, 2 * kDt},
+                      FireCase{"PistolOutOfReach", WeaponType::Pistol1, 60, 0, 0, 0, 0},
+                      FireCase{"UziOutOfReach", WeaponType::Uzi, 60, 0, 0, 0, 0}),
+    [](const auto& test) { return std::string(test.param.what); });
 
 struct SightCase {
     float height;
