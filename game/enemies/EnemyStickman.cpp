@@ -30,7 +30,6 @@ constexpr float kEyeHeight = 2.0f;
 constexpr float kReachMargin = 2.0f;
 constexpr float kShootDelayAfterInit = 2.5f;
 constexpr float kSeenBeforeStopping = 0.3f;
-constexpr float kAutomaticFireInterval = 0.03f;
 constexpr float kPointBlankDistance = 4.0f;
 constexpr float kPauseFiringDelay = 0.2f;
 
@@ -254,7 +253,7 @@ void EnemyStickman::ShootStep() {
     }
     TestVisibility();
     LookAtTarget();
-    if (_lastFireTime < engine().time().SceneTime() - kAutomaticFireInterval &&
+    if (_lastFireTime < engine().time().SceneTime() - WeaponCatalog::kHitInterval &&
         !FiresSingleShots(_weapon)) {
         Hit();
     }
@@ -344,15 +343,17 @@ void EnemyStickman::HitEnemy(EnemyBase& enemy) {
     if (rate == 0.0f) {
         rate = 0.1f * engine().random().Value();
     }
-    enemy.GetDamage(rate * engine().time().DeltaTime(), false);
-    _lastFireTime = engine().time().SceneTime();
+    const float sceneTime = engine().time().SceneTime();
+    enemy.GetDamage(rate * WeaponCatalog::FireTimeOfHit(_lastFireTime, sceneTime), false);
+    _lastFireTime = sceneTime;
     ObjectFactory::SpawnBloodImpact(enemy.transform().Position(), transform().Rotation());
 }
 
 void EnemyStickman::HitPlayer(GameObject& player, float playerSpeed, bool zombie) {
-    GameModel::DamagePlayer(PlayerDamageRate(playerSpeed) * engine().time().DeltaTime());
-    GameModel::RaisePlayerHit();
     const float sceneTime = engine().time().SceneTime();
+    GameModel::DamagePlayer(PlayerDamageRate(playerSpeed) *
+                            WeaponCatalog::FireTimeOfHit(_lastFireTime, sceneTime));
+    GameModel::RaisePlayerHit();
     _lastFireTime = sceneTime;
     const Vec3 impact =
         player.transform().Position() + Vec3(0.0f, 1.5f * engine().random().Value() - 1.0f, 0.0f);

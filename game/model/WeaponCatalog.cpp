@@ -1,5 +1,6 @@
 #include "game/model/WeaponCatalog.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -53,6 +54,10 @@ int WeaponCatalog::GetAmmoCapacity(WeaponType weapon) {
 
 float WeaponCatalog::GetDamagePerSecond(WeaponType weapon) {
     return SpecOf(weapon).damagePerSecond;
+}
+
+float WeaponCatalog::FireTimeOfHit(float previousHitTime, float now) {
+    return std::clamp(now - previousHitTime, 0.0f, kMaxFireTimeOfHit);
 }
 
 WeaponAnimationDictionary MakeWeaponAnimationDictionary() {

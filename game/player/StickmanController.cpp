@@ -24,8 +24,6 @@ namespace {
 
 // Single shots stop by themselves after this long.
 constexpr float kSingleShotDuration = 0.2f;
-// The hit check runs at most this often, in seconds of scene time.
-constexpr float kHitInterval = 0.03f;
 constexpr float kRayLength = 400.0f;
 // The target fan: rays at these heights relative to the stickman, lowest first.
 constexpr int kLowestRay = -9;
@@ -266,18 +264,18 @@ void StickmanController::SpendAmmunition() {
 
 void StickmanController::CheckHit() {
     const float now = engine().time().SceneTime();
-    if (!(_lastFireTime < now - kHitInterval)) {
+    if (!(_lastFireTime < now - WeaponCatalog::kHitInterval)) {
         return;
     }
     if (EnemyBase* target = FindTarget()) {
-        HitTarget(*target);
+        HitTarget(*target, WeaponCatalog::FireTimeOfHit(_lastFireTime, now));
     } else {
         MarkMiss();
     }
     _lastFireTime = now;
 }
 
-void StickmanController::HitTarget(EnemyBase& target) {
+void StickmanController::HitTarget(EnemyBase& target, float fireTime) {
     const engine::Vec3 raise(0.0f, engine().random().Value() * 1.5f - 1.0f, 0.0f);
     const engine::Vec3 position = target.transform().Position() + raise;
     const engine::Quat rotation = transform().Rotation();
@@ -294,7 +292,7 @@ void StickmanController::HitTarget(EnemyBase& target) {
     }
     const float factor = target.Team <= 0 ? 1.0f : kHumanTargetDamageFactor;
     const float rate = WeaponCatalog::GetDamagePerSecond(GameModel::CurrentWeapon);
-    target.GetDamage(factor * rate * engine().time().DeltaTime(), true);
+    target.GetDamage(factor * rate * fireTime, true);
 }
 
 void StickmanController::MarkMiss() {

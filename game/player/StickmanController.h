@@ -84,7 +84,8 @@ private:
     void UpdateShooting();
     void SpendAmmunition();
     void CheckHit();
-    void HitTarget(EnemyBase& target);
+    // `fireTime`: the seconds of fire the hit stands for (WeaponCatalog::FireTimeOfHit).
+    void HitTarget(EnemyBase& target, float fireTime);
     void MarkMiss();
     void UpdateMovementClips();
 

@@ -12,7 +12,9 @@
 #include "game/player/StickmanController.h"
 #include "game/player/TeamMaterialSetter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 #include <optional>
@@ -31,6 +33,8 @@ using game::GameModel;
 using game::WeaponType;
 
 constexpr float kDt = testing_support::TestWorld::kDefaultDt;
+// What the first hit after a pause, or a single shot, stands for in seconds of fire.
+constexpr float kFirstHitFireTime = game::WeaponCatalog::kMaxFireTimeOfHit;
 constexpr int kBlue = 1;
 constexpr int kRed = 2;
 
@@ -111,7 +115,7 @@ TEST_F(EnemyStickmanTest, WithoutAPlayerTheStickmanIdlesUnarmedAndFightsEnemies)
 
     // No gun: each hit deals a random 0 to 0.1 per second of fire.
     ASSERT_FALSE(rival.hitPointsAfterDamage.empty());
-    EXPECT_LE(1.0f - rival.hitPointsAfterDamage[0], 0.1f * kDt + 1e-6f);
+    EXPECT_LE(1.0f - rival.hitPointsAfterDamage[0], 0.1f * kFirstHitFireTime + 1e-6f);
 }
 
 struct FireCase {
@@ -154,7 +158,10 @@ TEST_P(FireRateTest, SingleShotGunsHitOncePerClipAutomaticGunsEveryOtherFrame) {
         EXPECT_GE(gap, c.minGap - 1e-4f) << "hit " << i;
         EXPECT_LE(gap, c.maxGap + 1e-4f) << "hit " << i;
         const float damage = rival.hitPointsAfterDamage[i - 1] - rival.hitPointsAfterDamage[i];
-        EXPECT_NEAR(damage, game::WeaponCatalog::GetDamagePerSecond(c.weapon) * kDt, 1e-5f);
+        EXPECT_NEAR(damage,
+                    game::WeaponCatalog::GetDamagePerSecond(c.weapon) *
+                        std::min(gap, kFirstHitFireTime),
+                    1e-5f);
     }
     // Out of reach, it stops shooting and walks after the rival.
     const bool outOfReach = c.rivalDistance > stickman.PlayerRadiusShoot() + 2.0f;
@@ -257,7 +264,7 @@ TEST_P(PlayerHitTest, AMovingPlayerAndAnOffScreenShooterDealLess) {
     }
 
     ASSERT_TRUE(firstHit) << "no hit";
-    EXPECT_NEAR(*firstHit, 1.1f * kDt * c.share, 1e-6f);
+    EXPECT_NEAR(*firstHit, 1.1f * kFirstHitFireTime * c.share, 1e-6f);
     EXPECT_GT(GameModel::LastPlayerHitTime, 2.5f);
 }
 
@@ -266,6 +273,84 @@ INSTANTIATE_TEST_SUITE_P(Shares, PlayerHitTest,
                                            PlayerHitCase{true, true, 0.3f},
                                            PlayerHitCase{false, false, 0.2f},
                                            PlayerHitCase{true, false, 0.06f}));
+
+// --- Damage per second of fire at any frame rate ------------------------------------------
+
+enum class Shooter { PlayerAtAnEnemy, StickmanAtAnEnemy, StickmanAtThePlayer };
+
+struct FrameRateCase {
+    const char* name;
+    Shooter shooter;
+    int framesPerSecond;
+};
+
+class FrameRateTest : public EnemyStickmanTest,
+                      public ::testing::WithParamInterface<FrameRateCase> {
+protected:
+    // What the shooter hurts, and how fast it should, once the shooter fires steadily.
+    struct Fire {
+        float damagePerSecond;
+        std::function<float()> health;
+    };
+
+    Fire StartFiring(Shooter shooter, float dt) {
+        switch (shooter) {
+        case Shooter::PlayerAtAnEnemy: {
+            GameModel::TeamIndex = kBlue;
+            GameObject& player = SpawnPlayer({0, 1.2f, 0});
+            ProbeEnemy& enemy = AddRegisteredEnemy(kRed, {0, 1.2f, 8});
+            GameModel::SetWeapon(WeaponType::MachineGun);
+            player.GetComponent<game::StickmanController>()->ShootShart();
+            world.StepSeconds(0.2f, dt);
+            // Enemies of the two sides take three times the damage.
+            return {3.0f * game::WeaponCatalog::GetDamagePerSecond(WeaponType::MachineGun),
+                    [&enemy] { return enemy.HitPoints(); }};
+        }
+        case Shooter::StickmanAtAnEnemy: {
+            ProbeEnemy& enemy = AddRegisteredEnemy(kRed, {0, 1.2f, 5});
+            Stickman(kBlue, {0, 1.2f, 0}).Arm(WeaponType::Uzi);
+            world.StepSeconds(2.6f, dt);
+            return {game::WeaponCatalog::GetDamagePerSecond(WeaponType::Uzi),
+                    [&enemy] { return enemy.HitPoints(); }};
+        }
+        case Shooter::StickmanAtThePlayer:
+            SpawnPlayer({0, 1.2f, 0});
+            Stickman(kRed, {0, 1.2f, 5}).Arm(WeaponType::Uzi);
+            world.StepSeconds(2.6f, dt);
+            return {game::WeaponCatalog::GetDamagePerSecond(WeaponType::Uzi),
+                    [] { return GameModel::Health(); }};
+        }
+        throw std::logic_error("unknown shooter");
+    }
+};
+
+TEST_P(FrameRateTest, DamagePerSecondOfFireIsTheSameAtEveryFrameRate) {
+    const FrameRateCase c = GetParam();
+    const float dt = 1.0f / static_cast<float>(c.framesPerSecond);
+    const Fire fire = StartFiring(c.shooter, dt);
+    const float before = fire.health();
+    // Short enough for the player to live through it.
+    constexpr float kWindow = 0.6f;
+
+    world.StepSeconds(kWindow, dt);
+
+    // Up to one hit more or less falls into the window.
+    EXPECT_NEAR(before - fire.health(), fire.damagePerSecond * kWindow,
+                fire.damagePerSecond * kFirstHitFireTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, FrameRateTest,
+    ::testing::Values(FrameRateCase{"PlayerAt30", Shooter::PlayerAtAnEnemy, 30},
+                      FrameRateCase{"PlayerAt60", Shooter::PlayerAtAnEnemy, 60},
+                      FrameRateCase{"PlayerAt144", Shooter::PlayerAtAnEnemy, 144},
+                      FrameRateCase{"StickmanAt30", Shooter::StickmanAtAnEnemy, 30},
+                      FrameRateCase{"StickmanAt60", Shooter::StickmanAtAnEnemy, 60},
+                      FrameRateCase{"StickmanAt144", Shooter::StickmanAtAnEnemy, 144},
+                      FrameRateCase{"OnThePlayerAt30", Shooter::StickmanAtThePlayer, 30},
+                      FrameRateCase{"OnThePlayerAt60", Shooter::StickmanAtThePlayer, 60},
+                      FrameRateCase{"OnThePlayerAt144", Shooter::StickmanAtThePlayer, 144}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(EnemyStickmanTest, AStickmanOfThePlayersSideNeverShootsThePlayer) {
     GameModel::TeamIndex = kBlue;

@@ -128,8 +128,10 @@ TEST_F(StickmanControllerTest, HumanTargetsTakeThreeTimesTheDamageOfMonsters) {
     const float monsterLoss = beforeMonster - target->HitPoints();
     ASSERT_GT(monsterLoss, 0.0f);
     EXPECT_NEAR(humanLoss / monsterLoss, 3.0f, 0.01f);
-    // At most one hit per 0.03 s: every other frame at 60 frames per second.
-    const float perHit = game::WeaponCatalog::GetDamagePerSecond(WeaponType::MachineGun) / 60.0f;
+    // At most one hit per 0.03 s: every other frame at 60 frames per second, each standing
+    // for the two frames of fire since the one before.
+    const float perHit =
+        game::WeaponCatalog::GetDamagePerSecond(WeaponType::MachineGun) * 2.0f / 60.0f;
     EXPECT_NEAR(monsterLoss / perHit, 15.0f, 0.01f);
 }
 
