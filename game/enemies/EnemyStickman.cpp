@@ -128,9 +128,7 @@ void EnemyStickman::Init() {
     engine::Random& random = engine().random();
     _initTime = engine().time().SceneTime();
     _runTimeLimit = random.Value() + 0.5f;
-    if (int* alive = AliveCount(Team)) {
-        *alive += 1;
-    }
+    CountAlive();
     _playerRadiusShoot = static_cast<float>(random.Range(7, 14));
     WeaponsAnimationDictionary = MakeWeaponAnimationDictionary();
     if (engine::Animator* bubble = _friendSpeechAnimator.Get()) {
@@ -173,6 +171,25 @@ void EnemyStickman::OnUpdate() {
 
 void EnemyStickman::OnDisableOverride() {
     GameModel::FriendlySpeech.Unsubscribe(*this, &EnemyStickman::OnPlayersFriendlySpeech);
+}
+
+void EnemyStickman::OnDestroy() {
+    // A scene load destroys the living without OnDie; the match's count must not keep them.
+    UncountAlive();
+}
+
+void EnemyStickman::CountAlive() {
+    if (int* alive = AliveCount(Team); alive != nullptr && !_countedAlive) {
+        *alive += 1;
+        _countedAlive = true;
+    }
+}
+
+void EnemyStickman::UncountAlive() {
+    if (int* alive = AliveCount(Team); alive != nullptr && _countedAlive) {
+        *alive -= 1;
+        _countedAlive = false;
+    }
 }
 
 // --- States -------------------------------------------------------------------------------------
@@ -444,9 +461,7 @@ void EnemyStickman::OnDie(bool byPlayer) {
     if (gameObject().IsDestroyed()) {
         return;
     }
-    if (int* alive = AliveCount(Team)) {
-        *alive -= 1;
-    }
+    UncountAlive();
     GameModel::UnregisterEnemy(this);
     CreateRagdoll();
     if (byPlayer && Team != GameModel::TeamIndex) {

@@ -60,6 +60,7 @@ public:
 protected:
     void OnUpdate() override;
     void OnDisableOverride() override;
+    void OnDestroy() override;
     void CreateRagdoll() override;
     void OnStart() override;
     void OnGetDamage(bool byPlayer) override;
@@ -82,6 +83,11 @@ private:
     // A fire rate of the carried gun, for hits on the player: slowed by a moving player and
     // by being off screen.
     float PlayerDamageRate(float playerSpeed) const;
+
+    // The stickman is one of its team's living stickmen (GameModel::TeamStickmenAlive) from
+    // Init until it dies or its scene goes away.
+    void CountAlive();
+    void UncountAlive();
 
     void MakeFriend();
     void MakeEnemyAgain();
@@ -118,6 +124,7 @@ private:
     float _runTimeLimit = 1.0f;
     float _stateTime = 0.0f;
     float _targetDistance = 10000.0f;
+    bool _countedAlive = false;
 };
 
 } // namespace game

@@ -7,11 +7,13 @@
 #include "engine/input/Input.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/SurvivalWorld.h"
+#include "game/enemies/EnemyStickman.h"
 #include "game/model/GameModel.h"
 #include "game/player/StickmanController.h"
 #include "game/spawning/EnemySpawner.h"
 #include "game/ui/MainMenuController.h"
 
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -317,6 +319,31 @@ TEST_F(SurvivalControllerTest, RestartButtonOfThePausePanelReloadsTheArena) {
     EXPECT_EQ(SurvivalLoads(), 2);
     EXPECT_EQ(world.engine().time().TimeScale(), 1.0f);
     EXPECT_TRUE(GameModel::Enemies.has_value());
+}
+
+// The living gun stickmen of each team that the registry lists, as TeamStickmenAlive counts.
+std::array<int, 3> RegisteredStickmenPerTeam() {
+    std::array<int, 3> alive{};
+    for (const auto& entry :
+         GameModel::Enemies.value_or(std::vector<engine::Handle<game::EnemyBase>>{})) {
+        const auto* stickman = dynamic_cast<const game::EnemyStickman*>(entry.Get());
+        if (stickman != nullptr && !stickman->gameObject().IsDestroyed()) {
+            alive.at(static_cast<std::size_t>(stickman->Team)) += 1;
+        }
+    }
+    return alive;
+}
+
+TEST_F(SurvivalControllerTest, TheSidesCountTheirLivingStickmenAcrossRestarts) {
+    world.StartSurvival(1, SurvivalWorld::Enemies::Spawn);
+    for (int restart = 0; restart < 3; ++restart) {
+        world.StepSeconds(6.0f);
+        const std::array<int, 3> registered = RegisteredStickmenPerTeam();
+        ASSERT_GT(registered[1] + registered[2], 0);
+        EXPECT_EQ(GameModel::TeamStickmenAlive, registered) << "restart " << restart;
+        Controller().OnRestart();
+        world.Step();
+    }
 }
 
 TEST_F(SurvivalControllerTest, SpeechButtonAsksEveryoneForFriendship) {
