@@ -198,6 +198,25 @@ TEST_F(HudTest, AmmunitionBarShowsTheShareOfTheWeaponsCapacityLeft) {
     EXPECT_NEAR(world.Bar(kAmmoBar).Value(), 0.25f, 1e-4f);
 }
 
+TEST_F(HudTest, AmmunitionBarHidesWhenTheAmmunitionRunsOut) {
+    world.StartSurvival();
+    // Past the start pistol.
+    world.StepSeconds(0.2f);
+    GameModel::SetWeapon(WeaponType::Uzi);
+    // A sixth of a second of fire left.
+    GameModel::Ammo = 10.0f;
+    world.engine().GetSubsystem<engine::Input>().OnKeyDown(game::StickmanController::kFireKey);
+    world.Step();
+    ASSERT_TRUE(world.IsShown(kAmmoBar));
+
+    world.StepSeconds(0.5f);
+
+    EXPECT_FALSE(world.IsShown(kAmmoBar));
+    EXPECT_EQ(GameModel::CurrentWeapon, WeaponType::Pistol1);
+    ASSERT_TRUE(GameModel::Player);
+    EXPECT_TRUE(GameModel::Player->IsShooting());
+}
+
 TEST_F(HudTest, ShootButtonHidesWithoutAWeaponOnTheHumanSides) {
     world.StartSurvival();
     GameModel::SetWeapon(WeaponType::None);
