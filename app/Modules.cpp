@@ -3,12 +3,14 @@
 #include "engine/animation/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
+#include "engine/content/ContentModule.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/joystick/JoystickModule.h"
 #include "engine/navigation/NavigationModule.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiScriptVerbs.h"
@@ -17,6 +19,11 @@
 #include <charconv>
 
 namespace app {
+
+void InstallServices(engine::Engine& engine) {
+    engine::InstallContent(engine);
+    engine::InstallSettingsStore(engine);
+}
 
 void InstallModules(engine::Engine& engine) {
     // Input first, so every later step of the frame sees this frame's input.

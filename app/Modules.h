@@ -1,12 +1,16 @@
 #pragma once
 
-#include "engine/platform/InputScript.h"
+#include "engine/input/InputScript.h"
 
 namespace engine {
 class Engine;
 }
 
 namespace app {
+
+// Adds the services the modules build on: content (which every module registers its component
+// types with) and the settings store. Test worlds add these themselves.
+void InstallServices(engine::Engine& engine);
 
 // Adds every engine subsystem and registers every component type, in frame order.
 void InstallModules(engine::Engine& engine);

@@ -60,8 +60,9 @@ engine::EngineConfig MakeConfig(const app::CommandLine& line, const char* execut
 bool ApplyDeployment(engine::Engine& engine, const app::CommandLine& line) {
     const std::string path =
         line.deployment ? line.deployment->string() : std::string("deployment.json");
-    const std::string text = line.deployment ? ReadFile(*line.deployment)
-                                             : engine.assets().ReadText(path).value_or("{}");
+    const std::string text =
+        line.deployment ? ReadFile(*line.deployment)
+                        : engine.GetSubsystem<engine::AssetFiles>().ReadText(path).value_or("{}");
     const engine::JsonResult parsed = engine::ParseJson(text, path);
     if (!parsed.document) {
         engine.ReportContentError(parsed.error);
@@ -83,6 +84,7 @@ int RunWindowed(engine::Engine& engine, const app::CommandLine& line,
 
 int Run(const app::CommandLine& line, const char* executable) {
     engine::Engine engine(MakeConfig(line, executable));
+    app::InstallServices(engine);
     app::InstallModules(engine);
     if (!ApplyDeployment(engine, line)) {
         return kExitContent;

@@ -8,6 +8,7 @@
 #include "game/player/PlayerComponents.h"
 #include "game/props/PropComponents.h"
 #include "game/spawning/SpawningComponents.h"
+#include "game/stickman/StickmanComponents.h"
 #include "game/ui/UiComponents.h"
 
 #include <stdexcept>
@@ -31,12 +32,13 @@ private:
 
 void InstallGame(engine::Engine& engine) {
     engine.AddSubsystem<GameModelHost>(engine);
-    engine::ComponentRegistry& registry = engine.registry();
+    engine::ComponentRegistry& registry = engine.GetSubsystem<engine::ComponentRegistry>();
     RegisterPropComponents(registry);
-    RegisterPlayerComponents(registry);
-    RegisterEnemyComponents(registry);
-    RegisterSpawningComponents(registry);
+    RegisterStickmanComponents(registry);
     RegisterUiComponents(registry);
+    RegisterEnemyComponents(registry);
+    RegisterPlayerComponents(registry);
+    RegisterSpawningComponents(registry);
     RegisterFlowComponents(registry);
 }
 

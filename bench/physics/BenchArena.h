@@ -2,6 +2,7 @@
 
 // A headless engine holding a survival-sized arena, for the physics and navigation benchmarks.
 
+#include "engine/content/ContentModule.h"
 #include "engine/core/Engine.h"
 #include "engine/navigation/NavigationModule.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,6 +22,7 @@ public:
 
     BenchArena()
         : engine_(Config()) {
+        engine::InstallContent(engine_);
         engine::InstallPhysics(engine_);
         engine::InstallNavigation(engine_);
         engine_.scenes().CreateScene("Arena").SetSettings({{"navigation", {{"agentRadius", 0.4}}}});

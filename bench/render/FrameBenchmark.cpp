@@ -1,6 +1,7 @@
 // Frame time of an arena with 30 stickmen of 15 primitives each and a full HUD at 1280 × 720,
 // drawn by the real renderer through SDL's offscreen driver (software GL, no display needed).
 #include "bench/support/PeakMemory.h"
+#include "engine/content/ContentModule.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -104,6 +105,7 @@ void BM_ArenaFrame(benchmark::State& state) {
     config.assetsDir = assets.Path();
     config.headless = false;
     engine::Engine engine(std::move(config));
+    engine::InstallContent(engine);
     engine::InstallInput(engine);
     engine::InstallUi(engine);
     engine::InstallRender(engine);

@@ -30,7 +30,7 @@ void AnimatedComponent::OnDisable() {
 void AnimatedComponent::FireEvents(std::vector<ClipEvent>& events) {
     const std::vector<ClipEvent> firing = std::move(events);
     events.clear();
-    const ComponentRegistry& registry = engine().registry();
+    const ComponentRegistry& registry = engine().GetSubsystem<engine::ComponentRegistry>();
     for (const ClipEvent& event : firing) {
         if (!IsActiveAndEnabled()) {
             return;

@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationAssets.h"
 
+#include "engine/content/AssetFiles.h"
 #include "engine/content/JsonFile.h"
 #include "engine/core/Engine.h"
 
@@ -18,7 +19,7 @@ std::string AnimationFileOf(std::string_view path) {
 std::optional<nlohmann::json> ReadAnimationDocument(Engine& engine, std::string_view kind,
                                                     std::string_view path) {
     const std::string file = AnimationFileOf(path);
-    JsonResult read = ReadJsonAsset(engine.assets(), file);
+    JsonResult read = ReadJsonAsset(engine.GetSubsystem<engine::AssetFiles>(), file);
     if (read.missing) {
         engine.ReportContentError("no " + std::string(kind) + " \"" + std::string(path) + "\" (" +
                                   file + ")");

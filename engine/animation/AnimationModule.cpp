@@ -10,7 +10,7 @@ namespace engine {
 
 void InstallAnimation(Engine& engine) {
     engine.AddSubsystem<AnimationSystem>(engine);
-    ComponentRegistry& registry = engine.registry();
+    ComponentRegistry& registry = engine.GetSubsystem<engine::ComponentRegistry>();
     registry.Register<ClipPlayer>("ClipPlayer")
         .Property("clips", &ClipPlayer::SetClips)
         .Property("defaultClip", &ClipPlayer::SetDefaultClip)

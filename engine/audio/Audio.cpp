@@ -30,7 +30,7 @@ AudioClipRef Audio::LoadClip(std::string_view path) {
 }
 
 AudioClipRef Audio::ReadClip(std::string_view path) {
-    auto bytes = engine_.assets().ReadBytes(path);
+    auto bytes = engine_.GetSubsystem<engine::AssetFiles>().ReadBytes(path);
     if (!bytes) {
         engine_.ReportContentError("no sound \"" + std::string(path) + "\"");
         return nullptr;

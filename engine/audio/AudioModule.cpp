@@ -9,7 +9,7 @@ namespace engine {
 
 void InstallAudio(Engine& engine, std::unique_ptr<AudioBackend> backend) {
     engine.AddSubsystem<Audio>(engine, std::move(backend));
-    engine.registry()
+    engine.GetSubsystem<engine::ComponentRegistry>()
         .Register<AudioSource>("AudioSource")
         .Property("clip", &AudioSource::SetClip)
         .Property("volume", &AudioSource::SetVolume)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subsystem.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,7 +12,7 @@ namespace engine {
 
 // The one way content is read: paths relative to the assets folder, so a phone's app package
 // can back it later. Paths that climb out of the folder are refused.
-class AssetFiles {
+class AssetFiles final : public Subsystem {
 public:
     explicit AssetFiles(std::filesystem::path root)
         : root_(std::move(root)) {}

@@ -2,6 +2,8 @@
 
 #include "engine/content/FieldCodec.h"
 #include "engine/core/Component.h"
+#include "engine/core/MethodInvoker.h"
+#include "engine/core/Subsystem.h"
 
 #include <functional>
 #include <map>
@@ -34,18 +36,21 @@ template <class T>
 class ComponentTypeBuilder;
 
 // Component types by name and by C++ type. Each module registers its types once at start-up.
-class ComponentRegistry {
+class ComponentRegistry final : public Subsystem, public MethodInvoker {
 public:
     template <class T>
     ComponentTypeBuilder<T> Register(std::string name);
 
     const ComponentType* Find(std::string_view name) const;
     const ComponentType* Find(const Component& component) const;
-    std::string TypeNameOf(const Component& component) const;
+    std::string TypeNameOf(const Component& component) const override;
     std::vector<std::string> TypeNames() const;
 
     // Calls a registered method of the component. False when its type has no such method.
-    bool Call(Component& component, std::string_view method, const MethodArg& arg = {}) const;
+    bool Call(Component& component, std::string_view method, const MethodArg& arg) const;
+    bool Call(Component& component, std::string_view method) const override {
+        return Call(component, method, MethodArg());
+    }
     bool HasMethod(const Component& component, std::string_view method) const;
 
 private:

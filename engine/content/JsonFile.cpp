@@ -48,6 +48,10 @@ JsonResult ParseJson(std::string_view text, std::string_view pathForErrors) {
     return result;
 }
 
+std::string JsonAssetPath(std::string_view folder, std::string_view name) {
+    return std::string(folder) + "/" + std::string(name) + ".json";
+}
+
 JsonResult ReadJsonAsset(const AssetFiles& files, std::string_view relativePath) {
     const auto text = files.ReadText(relativePath);
     if (!text) {

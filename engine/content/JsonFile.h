@@ -16,6 +16,10 @@ struct JsonResult {
     bool missing = false;
 };
 
+// The file of a named JSON entry in a content folder: ("Scenes", "Survival") is
+// "Scenes/Survival.json".
+std::string JsonAssetPath(std::string_view folder, std::string_view name);
+
 // Reads and parses a content file, turning parse errors into path, line and column.
 JsonResult ReadJsonAsset(const AssetFiles& files, std::string_view relativePath);
 JsonResult ParseJson(std::string_view text, std::string_view pathForErrors);

@@ -1,5 +1,6 @@
 #include "engine/content/MethodBinding.h"
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -40,7 +41,8 @@ void FieldCodec<MethodBinding>::Read(const nlohmann::json& value, MethodBinding&
         throw ContentError("binding to a missing object");
     }
     const std::string typeName = value["component"].get<std::string>();
-    const ComponentType* type = context.engine.registry().Find(typeName);
+    const ComponentType* type =
+        context.engine.GetSubsystem<engine::ComponentRegistry>().Find(typeName);
     if (type == nullptr) {
         throw ContentError("binding to unknown component type \"" + typeName + "\"");
     }

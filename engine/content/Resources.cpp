@@ -8,19 +8,19 @@
 namespace engine {
 
 namespace {
-constexpr std::string_view kFolder = "Resources/";
+constexpr std::string_view kFolder = "Resources";
 constexpr std::string_view kExtension = ".json";
 } // namespace
 
 std::string Resources::FileOf(std::string_view path) {
-    return std::string(kFolder) + std::string(path) + std::string(kExtension);
+    return JsonAssetPath(kFolder, path);
 }
 
 const nlohmann::json* Resources::Template(std::string_view path) {
     if (const auto cached = cache_.find(path); cached != cache_.end()) {
         return &cached->second;
     }
-    JsonResult read = ReadJsonAsset(engine_.assets(), FileOf(path));
+    JsonResult read = ReadJsonAsset(engine_.GetSubsystem<engine::AssetFiles>(), FileOf(path));
     if (!read.document) {
         engine_.ReportContentError(read.missing ? "no template \"" + std::string(path) + "\" (" +
                                                       FileOf(path) + ")"
@@ -31,14 +31,16 @@ const nlohmann::json* Resources::Template(std::string_view path) {
 }
 
 bool Resources::HasTemplate(std::string_view path) const {
-    return cache_.contains(path) || engine_.assets().Exists(FileOf(path));
+    return cache_.contains(path) || engine_.GetSubsystem<engine::AssetFiles>().Exists(FileOf(path));
 }
 
 std::vector<std::string> Resources::TemplatePaths() const {
     std::vector<std::string> paths;
-    for (const std::string& file : engine_.assets().List(kFolder, kExtension)) {
-        paths.push_back(
-            file.substr(kFolder.size(), file.size() - kFolder.size() - kExtension.size()));
+    for (const std::string& file :
+         engine_.GetSubsystem<engine::AssetFiles>().List(kFolder, kExtension)) {
+        // "Resources/Game/Stickman.json" is the template "Game/Stickman".
+        const std::size_t start = kFolder.size() + 1;
+        paths.push_back(file.substr(start, file.size() - start - kExtension.size()));
     }
     return paths;
 }

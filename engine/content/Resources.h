@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Subsystem.h"
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -15,7 +16,7 @@ class Transform;
 
 // Object templates by path: "Game/Stickman" is assets/Resources/Game/Stickman.json.
 // Parsed templates are cached for the run.
-class Resources {
+class Resources final : public Subsystem {
 public:
     explicit Resources(Engine& engine)
         : engine_(engine) {}

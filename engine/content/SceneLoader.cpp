@@ -1,6 +1,7 @@
 #include "engine/content/SceneLoader.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/JsonFile.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 
@@ -83,10 +84,10 @@ private:
     GameObject* BuildTemplateInstance(const nlohmann::json& entry) {
         const std::string path =
             entry["template"].is_string() ? entry["template"].get<std::string>() : "";
-        const nlohmann::json* document = engine_.resources().Template(path);
+        const nlohmann::json* document = engine_.GetSubsystem<engine::Resources>().Template(path);
         return document == nullptr ? nullptr
                                    : SceneLoader::BuildTemplate(engine_, scene_, *document,
-                                                                "Resources/" + path + ".json");
+                                                                JsonAssetPath("Resources", path));
     }
 
     void ApplyObjectHeader(GameObject& object, const nlohmann::json& entry) {
@@ -135,7 +136,8 @@ private:
 
     void AddComponent(GameObject& object, const nlohmann::json& entry) {
         const std::string typeName = entry.is_object() ? entry.value("type", "") : "";
-        const ComponentType* type = engine_.registry().Find(typeName);
+        const ComponentType* type =
+            engine_.GetSubsystem<engine::ComponentRegistry>().Find(typeName);
         if (type == nullptr) {
             Error("object \"" + object.Name() + "\": unknown component type \"" + typeName + "\"");
             return;
@@ -151,7 +153,8 @@ private:
     }
 
     void ReadFieldsOf(Component& component, const nlohmann::json& entry) {
-        const ComponentType& type = *engine_.registry().Find(component);
+        const ComponentType& type =
+            *engine_.GetSubsystem<engine::ComponentRegistry>().Find(component);
         for (const auto& [key, value] : entry.items()) {
             if (IsComponentHeaderKey(key)) {
                 continue;

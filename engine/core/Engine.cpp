@@ -1,10 +1,5 @@
 #include "engine/core/Engine.h"
 
-#include "engine/content/AssetFiles.h"
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/Resources.h"
-#include "engine/platform/SettingsStore.h"
-
 #include <algorithm>
 
 namespace engine {
@@ -19,9 +14,13 @@ Log MakeLog(std::vector<std::unique_ptr<LogSink>>& sinks) {
     return log;
 }
 
-std::filesystem::path SettingsFile(const EngineConfig& config) {
-    return config.dataDir.empty() ? std::filesystem::path() : config.dataDir / "prefs.sqlite3";
-}
+// Before the content layer installs its registry, no method can be called by name.
+class NoMethods final : public MethodInvoker {
+public:
+    bool Call(Component&, std::string_view) const override { return false; }
+    std::string TypeNameOf(const Component&) const override { return "a component"; }
+};
+const NoMethods kNoMethods;
 
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
@@ -35,17 +34,18 @@ Engine::Engine(EngineConfig config)
     : config_(std::move(config))
     , log_(MakeLog(config_.logSinks))
     , random_(config_.seed)
-    , registry_(std::make_unique<ComponentRegistry>())
-    , assets_(std::make_unique<AssetFiles>(config_.assetsDir))
-    , settings_(std::make_unique<SettingsStore>(SettingsFile(config_), log_))
-    , resources_(std::make_unique<Resources>(*this))
+    , methods_(&kNoMethods)
     , scenes_(std::make_unique<SceneManager>(*this)) {}
 
 Engine::~Engine() {
     // Components go first, while the subsystems they unregister from still exist.
     scenes_->UnloadAll();
     FlushDestroyed();
-    subsystems_.clear();
+    // Later modules build on earlier ones, so they go first.
+    subsystemsByType_.clear();
+    while (!subsystems_.empty()) {
+        subsystems_.pop_back();
+    }
 }
 
 void Engine::Step(float unscaledDelta) {
@@ -58,7 +58,7 @@ void Engine::Step(float unscaledDelta) {
     }
     RunStarts();
     RunStep(&Component::Update);
-    scheduler_.RunDue(time_.GameTime(), *registry_, log_);
+    RunDueCalls();
     for (const auto& subsystem : subsystems_) {
         subsystem->AfterUpdate(time_.DeltaTime());
     }
@@ -73,6 +73,11 @@ void Engine::Step(float unscaledDelta) {
             subsystem->Draw();
         }
     }
+}
+
+void Engine::RunDueCalls() {
+    scheduler_.RunDue(time_.GameTime(), *methods_,
+                      [this](std::string_view message) { ReportContentError(message); });
 }
 
 void Engine::RunStarts() {

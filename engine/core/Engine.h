@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/MethodInvoker.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
@@ -14,18 +15,15 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
-class AssetFiles;
-class ComponentRegistry;
-class Resources;
-class SettingsStore;
-
 struct EngineConfig {
+    // Read by the content layer's asset files.
     std::filesystem::path assetsDir;
-    // Holds the settings store; empty keeps settings in memory for the run only.
+    // Holds the platform's settings store; empty keeps settings in memory for the run only.
     std::filesystem::path dataDir;
     std::uint32_t seed = 1;
     bool headless = true;
@@ -34,8 +32,8 @@ struct EngineConfig {
     std::vector<std::unique_ptr<LogSink>> logSinks;
 };
 
-// The running engine: the services every component reaches through `engine()`, the subsystems,
-// and the frame loop of `Step`.
+// The running engine: the services every component reaches through `engine()`, the subsystems
+// (the modules of the layers above, looked up by type), and the frame loop of `Step`.
 class Engine {
 public:
     explicit Engine(EngineConfig config);
@@ -50,11 +48,8 @@ public:
     const Time& time() const { return time_; }
     Scheduler& scheduler() { return scheduler_; }
     SceneManager& scenes() { return *scenes_; }
-    ComponentRegistry& registry() { return *registry_; }
-    AssetFiles& assets() { return *assets_; }
-    Resources& resources() { return *resources_; }
-    SettingsStore& settings() { return *settings_; }
 
+    // Subsystems are found by their exact type, one of each.
     template <class T, class... Args>
     T& AddSubsystem(Args&&... args);
     template <class T>
@@ -63,6 +58,10 @@ public:
     template <class T>
     T& GetSubsystem() const;
     std::span<const std::unique_ptr<Subsystem>> Subsystems() const { return subsystems_; }
+
+    // Delayed calls reach their methods through this; until it is set every due call is a
+    // content error. It must outlive the engine's last frame.
+    void SetMethodInvoker(const MethodInvoker& methods) { methods_ = &methods; }
 
     // One frame of `unscaledDelta` seconds, in the order the design fixes.
     void Step(float unscaledDelta);
@@ -102,6 +101,7 @@ public:
     void DestroyAllNow(Scene& scene);
 
 private:
+    void RunDueCalls();
     void RunStarts();
     // Update or LateUpdate of every started, active and enabled component, in creation order.
     void RunStep(void (Component::*step)());
@@ -114,11 +114,9 @@ private:
     Random random_;
     Time time_;
     Scheduler scheduler_;
-    std::unique_ptr<ComponentRegistry> registry_;
-    std::unique_ptr<AssetFiles> assets_;
-    std::unique_ptr<SettingsStore> settings_;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
-    std::unique_ptr<Resources> resources_;
+    std::unordered_map<std::type_index, Subsystem*> subsystemsByType_;
+    const MethodInvoker* methods_;
     std::unique_ptr<SceneManager> scenes_;
 
     // Every live component in creation order; destroyed ones leave a null until compacted.
@@ -136,18 +134,17 @@ template <class T, class... Args>
 T& Engine::AddSubsystem(Args&&... args) {
     auto subsystem = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *subsystem;
+    if (!subsystemsByType_.emplace(std::type_index(typeid(T)), &added).second) {
+        throw std::logic_error("subsystem installed twice");
+    }
     subsystems_.push_back(std::move(subsystem));
     return added;
 }
 
 template <class T>
 T* Engine::FindSubsystem() const {
-    for (const auto& subsystem : subsystems_) {
-        if (auto* match = dynamic_cast<T*>(subsystem.get())) {
-            return match;
-        }
-    }
-    return nullptr;
+    const auto found = subsystemsByType_.find(std::type_index(typeid(T)));
+    return found != subsystemsByType_.end() ? static_cast<T*>(found->second) : nullptr;
 }
 
 template <class T>

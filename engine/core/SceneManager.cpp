@@ -1,7 +1,5 @@
 #include "engine/core/SceneManager.h"
 
-#include "engine/content/JsonFile.h"
-#include "engine/content/SceneLoader.h"
 #include "engine/core/Engine.h"
 
 #include <algorithm>
@@ -10,10 +8,6 @@ namespace engine {
 
 namespace {
 constexpr std::string_view kPersistentSceneName = "DontDestroyOnLoad";
-
-std::string SceneFile(std::string_view name) {
-    return "Scenes/" + std::string(name) + ".json";
-}
 } // namespace
 
 SceneManager::SceneManager(Engine& engine)
@@ -33,11 +27,12 @@ void SceneManager::ReloadActiveScene() {
 }
 
 bool SceneManager::LoadSceneNow(std::string_view name, SceneLoadMode mode) {
-    const std::string file = SceneFile(name);
-    JsonResult read = ReadJsonAsset(engine_.assets(), file);
-    if (!read.document) {
-        engine_.ReportContentError(
-            read.missing ? "no scene \"" + std::string(name) + "\" (" + file + ")" : read.error);
+    if (source_ == nullptr) {
+        engine_.ReportContentError("no scene \"" + std::string(name) + "\": nothing reads scenes");
+        return false;
+    }
+    std::optional<SceneSource::Builder> build = source_->Read(name);
+    if (!build) {
         return false;
     }
     if (mode == SceneLoadMode::Single) {
@@ -46,10 +41,7 @@ bool SceneManager::LoadSceneNow(std::string_view name, SceneLoadMode mode) {
     auto scene = std::make_unique<Scene>(engine_, std::string(name));
     Scene& loaded = *scene;
     scenes_.push_back(std::move(scene));
-    if (const auto settings = read.document->find("settings"); settings != read.document->end()) {
-        loaded.SetSettings(*settings);
-    }
-    SceneLoader::BuildScene(engine_, loaded, *read.document, file);
+    (*build)(loaded);
     engine_.log().Write("Scene \"" + std::string(name) + "\" loaded");
     engine_.OnSceneLoaded(loaded);
     return true;

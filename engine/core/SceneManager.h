@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneSource.h"
 
 #include <memory>
 #include <string>
@@ -13,13 +14,15 @@ class Engine;
 
 enum class SceneLoadMode { Single, Additive };
 
-// Loads scenes by name from "Scenes/<Name>.json". Loads asked for during a frame happen at its
-// end, after the frame's destructions. A single load replaces every loaded scene except the
-// objects marked to survive scene loads.
+// Loads scenes by name from its scene source (the content layer's scene files). Loads asked for
+// during a frame happen at its end, after the frame's destructions. A single load replaces every
+// loaded scene except the objects marked to survive scene loads.
 class SceneManager {
 public:
     explicit SceneManager(Engine& engine);
     ~SceneManager();
+
+    void SetSource(std::unique_ptr<SceneSource> source) { source_ = std::move(source); }
 
     void LoadScene(std::string name, SceneLoadMode mode = SceneLoadMode::Single);
     void ReloadActiveScene();
@@ -56,6 +59,7 @@ private:
     void Unload(std::unique_ptr<Scene> scene);
 
     Engine& engine_;
+    std::unique_ptr<SceneSource> source_;
     std::unique_ptr<Scene> persistent_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::vector<PendingLoad> pending_;

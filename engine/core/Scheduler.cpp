@@ -1,8 +1,7 @@
 #include "engine/core/Scheduler.h"
 
-#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Component.h"
-#include "engine/core/Log.h"
+#include "engine/core/MethodInvoker.h"
 
 namespace engine {
 
@@ -12,7 +11,8 @@ void Scheduler::Schedule(Component& target, std::string method, double dueTime,
         Call{Handle<Component>(target), std::move(method), dueTime, repeatEvery, nextOrder_++});
 }
 
-void Scheduler::RunDue(double now, const ComponentRegistry& registry, Log& log) {
+void Scheduler::RunDue(double now, const MethodInvoker& methods,
+                       const std::function<void(std::string_view)>& reportContentError) {
     while (!queue_.empty() && queue_.top().dueTime <= now) {
         Call call = queue_.top();
         queue_.pop();
@@ -20,9 +20,9 @@ void Scheduler::RunDue(double now, const ComponentRegistry& registry, Log& log) 
         if (target == nullptr) {
             continue;
         }
-        if (!registry.Call(*target, call.method)) {
-            log.Write("Content error: no method \"" + call.method + "\" to call on " +
-                      registry.TypeNameOf(*target));
+        if (!methods.Call(*target, call.method)) {
+            reportContentError("no method \"" + call.method + "\" to call on " +
+                               methods.TypeNameOf(*target));
             continue;
         }
         if (call.repeatEvery > 0.0 && call.target) {

@@ -3,6 +3,7 @@
 #include "engine/core/Handle.h"
 
 #include <cstdint>
+#include <functional>
 #include <queue>
 #include <string>
 #include <vector>
@@ -10,8 +11,7 @@
 namespace engine {
 
 class Component;
-class ComponentRegistry;
-class Log;
+class MethodInvoker;
 
 // Delayed calls of registered component methods, counted in scaled game time. A call whose
 // component has been destroyed never runs; nothing else cancels a call.
@@ -20,8 +20,10 @@ public:
     void Schedule(Component& target, std::string method, double dueTime, double repeatEvery = 0.0);
 
     // Runs every call due at `now`, in the order they fall due (ties in the order scheduled).
-    // Calls scheduled while running wait for a later frame unless they are already due.
-    void RunDue(double now, const ComponentRegistry& registry, Log& log);
+    // Calls scheduled while running wait for a later frame unless they are already due. A call
+    // of a method the component's type lacks is reported and dropped.
+    void RunDue(double now, const MethodInvoker& methods,
+                const std::function<void(std::string_view)>& reportContentError);
 
     std::size_t PendingCount() const { return queue_.size(); }
 

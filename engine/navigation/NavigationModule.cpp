@@ -14,7 +14,7 @@ void InstallNavigation(Engine& engine) {
         throw std::logic_error("InstallNavigation needs InstallPhysics first");
     }
     engine.AddSubsystem<Navigation>(engine, *physics);
-    engine.registry()
+    engine.GetSubsystem<engine::ComponentRegistry>()
         .Register<NavMeshAgent>("NavMeshAgent")
         .Property("speed", &NavMeshAgent::SetSpeed)
         .Property("acceleration", &NavMeshAgent::SetAcceleration)

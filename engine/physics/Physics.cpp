@@ -212,9 +212,9 @@ void Physics::ReportProblem(Collider& collider) {
     if (collider.problem_ != collider.reportedProblem_) {
         collider.reportedProblem_ = collider.problem_;
         if (!collider.problem_.empty()) {
-            engine_.ReportContentError(engine_.registry().TypeNameOf(collider) + " on \"" +
-                                       collider.transform().Path() + "\": " + collider.problem_ +
-                                       "; it is left out");
+            engine_.ReportContentError(
+                engine_.GetSubsystem<engine::ComponentRegistry>().TypeNameOf(collider) + " on \"" +
+                collider.transform().Path() + "\": " + collider.problem_ + "; it is left out");
         }
     }
 }

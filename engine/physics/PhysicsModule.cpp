@@ -26,7 +26,7 @@ ComponentTypeBuilder<T> RegisterCollider(ComponentRegistry& registry, std::strin
 
 void InstallPhysics(Engine& engine) {
     engine.AddSubsystem<Physics>(engine);
-    ComponentRegistry& registry = engine.registry();
+    ComponentRegistry& registry = engine.GetSubsystem<engine::ComponentRegistry>();
 
     RegisterCollider<BoxCollider>(registry, "BoxCollider").Property("size", &BoxCollider::SetSize);
     RegisterCollider<SphereCollider>(registry, "SphereCollider")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/InputScript.h"
+#include "engine/input/InputScript.h"
 
 #include <optional>
 

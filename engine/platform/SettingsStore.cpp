@@ -1,5 +1,6 @@
 #include "engine/platform/SettingsStore.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 #include <chrono>
@@ -221,6 +222,12 @@ void SettingsStore::DeleteKey(std::string_view key) {
         remove.BindText(1, key);
         sqlite3_step(remove.get());
     }
+}
+
+void InstallSettingsStore(Engine& engine) {
+    const fs::path& folder = engine.config().dataDir;
+    engine.AddSubsystem<SettingsStore>(folder.empty() ? fs::path() : folder / "prefs.sqlite3",
+                                       engine.log());
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subsystem.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -10,13 +12,14 @@ struct sqlite3;
 
 namespace engine {
 
+class Engine;
 class Log;
 
 // The key-value settings store: one SQLite table prefs(key TEXT PRIMARY KEY, value NOT NULL),
 // integers as INTEGER, floats as REAL, strings as TEXT, every write committed at once.
 // It never fails towards the game: a missing key, or one stored with another type, reads as the
 // default; a file that is not a usable database is moved aside and a fresh store begins.
-class SettingsStore {
+class SettingsStore final : public Subsystem {
 public:
     // Opens `file`, or keeps everything in memory when `file` is empty.
     SettingsStore(const std::filesystem::path& file, Log& log);
@@ -47,5 +50,9 @@ private:
     std::unique_ptr<Database> db_;
     bool persistent_ = false;
 };
+
+// Adds the settings store of the engine's data folder ("prefs.sqlite3" there; in memory when the
+// engine has no data folder).
+void InstallSettingsStore(Engine& engine);
 
 } // namespace engine

@@ -47,7 +47,7 @@ void FieldCodec<TextureRef>::Read(const nlohmann::json& value, TextureRef& out,
         throw ContentError("expected an image path or null");
     }
     const auto path = value.get<std::string>();
-    if (!context.engine.assets().Exists(path)) {
+    if (!context.engine.GetSubsystem<engine::AssetFiles>().Exists(path)) {
         throw ContentError("missing image \"" + path + "\"");
     }
     out.path = path;

@@ -1,5 +1,6 @@
 #include "engine/render/MaterialLibrary.h"
 
+#include "engine/content/AssetFiles.h"
 #include "engine/content/JsonFile.h"
 #include "engine/core/Engine.h"
 
@@ -21,7 +22,7 @@ std::string MaterialLibrary::CanonicalPath(std::string_view path) {
 }
 
 std::string MaterialLibrary::FileOf(std::string_view canonicalPath) {
-    return std::string(kFolder) + std::string(canonicalPath) + std::string(kExtension);
+    return JsonAssetPath("Materials", canonicalPath);
 }
 
 bool MaterialLibrary::IsLoaded(std::string_view path) const {
@@ -34,7 +35,7 @@ MaterialRef MaterialLibrary::Load(std::string_view path) {
         return cached->second;
     }
     const std::string file = FileOf(canonical);
-    const JsonResult read = ReadJsonAsset(engine_.assets(), file);
+    const JsonResult read = ReadJsonAsset(engine_.GetSubsystem<engine::AssetFiles>(), file);
     if (!read.document) {
         throw ContentError(read.missing ? "missing material \"" + file + "\"" : read.error);
     }

@@ -1,5 +1,6 @@
 #include "engine/render/RenderModule.h"
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -11,7 +12,7 @@ namespace engine {
 
 void InstallRender(Engine& engine) {
     engine.AddSubsystem<RenderSystem>(engine);
-    ComponentRegistry& registry = engine.registry();
+    ComponentRegistry& registry = engine.GetSubsystem<engine::ComponentRegistry>();
     MeshRenderer::Register(registry);
     ParticleEmitter::Register(registry);
     Camera::Register(registry);

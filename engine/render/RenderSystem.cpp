@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/content/ContentError.h"
+#include "engine/content/JsonFile.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -51,7 +52,7 @@ void RenderSystem::OnSceneLoaded(Scene& scene) {
     try {
         settings_ = RenderSettings::FromJson(*render);
     } catch (const ContentError& error) {
-        engine_.ReportContentError("Scenes/" + scene.Name() + ".json: " + error.what());
+        engine_.ReportContentError(JsonAssetPath("Scenes", scene.Name()) + ": " + error.what());
     }
 }
 

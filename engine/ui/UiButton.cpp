@@ -1,5 +1,6 @@
 #include "engine/ui/UiButton.h"
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -13,13 +14,13 @@ void UiButton::RegisterType(ComponentRegistry& registry) {
 }
 
 void UiButton::OnPointerDown(const UiPointer&) {
-    pressed_.Raise(engine().registry());
+    pressed_.Raise(engine().GetSubsystem<engine::ComponentRegistry>());
 }
 
 void UiButton::OnPointerUp(const UiPointer&, bool inside) {
-    released_.Raise(engine().registry());
+    released_.Raise(engine().GetSubsystem<engine::ComponentRegistry>());
     if (inside) {
-        clicked_.Raise(engine().registry());
+        clicked_.Raise(engine().GetSubsystem<engine::ComponentRegistry>());
     }
 }
 

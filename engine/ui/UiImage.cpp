@@ -14,7 +14,7 @@ void UiImage::RegisterType(ComponentRegistry& registry) {
 }
 
 void UiImage::SetPictureFromContent(std::string path) {
-    if (!path.empty() && !engine().assets().Exists(path)) {
+    if (!path.empty() && !engine().GetSubsystem<engine::AssetFiles>().Exists(path)) {
         throw ContentError("no picture \"" + path + "\"");
     }
     picture_ = std::move(path);

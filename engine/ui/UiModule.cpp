@@ -1,5 +1,6 @@
 #include "engine/ui/UiModule.h"
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UiBar.h"
 #include "engine/ui/UiButton.h"
@@ -16,7 +17,7 @@ namespace engine {
 
 void InstallUi(Engine& engine) {
     engine.AddSubsystem<UiSystem>(engine);
-    ComponentRegistry& registry = engine.registry();
+    ComponentRegistry& registry = engine.GetSubsystem<engine::ComponentRegistry>();
     UiCanvas::RegisterType(registry);
     UiRect::RegisterType(registry);
     UiImage::RegisterType(registry);

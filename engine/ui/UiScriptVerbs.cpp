@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/platform/InputScript.h"
+#include "engine/input/InputScript.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiToggle.h"
 

@@ -1,5 +1,6 @@
 #include "engine/ui/UiToggle.h"
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ void UiToggle::SetIsOn(bool on) {
         return;
     }
     SetIsOnWithoutNotify(on);
-    valueChanged_.Raise(engine().registry(), on);
+    valueChanged_.Raise(engine().GetSubsystem<engine::ComponentRegistry>(), on);
 }
 
 void UiToggle::SetIsOnWithoutNotify(bool on) {

@@ -2,8 +2,8 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "game/enemies/PlayerBodies.h"
 #include "game/model/GameModel.h"
+#include "game/stickman/PlayerBodies.h"
 
 #include <glm/geometric.hpp>
 

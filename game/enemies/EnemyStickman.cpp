@@ -7,12 +7,12 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
-#include "game/enemies/PlayerBodies.h"
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
-#include "game/player/StickmanSounds.h"
-#include "game/player/StickmanWeaponsView.h"
-#include "game/player/TeamMaterialSetter.h"
+#include "game/stickman/PlayerBodies.h"
+#include "game/stickman/StickmanSounds.h"
+#include "game/stickman/StickmanWeaponsView.h"
+#include "game/stickman/TeamMaterialSetter.h"
 
 #include <cmath>
 #include <glm/geometric.hpp>

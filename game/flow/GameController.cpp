@@ -185,7 +185,7 @@ void GameController::EnsureMusic() {
     // The music object survives scene loads, so only the first arena start creates it. The
     // instance carries its template's own name, which is what this looks for.
     if (engine().FindObject(kMusicObjectName) == nullptr && !_musicPrefab.empty()) {
-        engine().resources().Instantiate(_musicPrefab, engine::Vec3(0.0f));
+        engine().GetSubsystem<engine::Resources>().Instantiate(_musicPrefab, engine::Vec3(0.0f));
     }
 }
 

@@ -13,7 +13,8 @@
 
 namespace engine {
 class Engine;
-}
+class GameObject;
+} // namespace engine
 
 namespace game {
 
@@ -32,6 +33,8 @@ struct GameModelState {
     float food = 0.0f;
     engine::Handle<StickmanController> player;
     engine::Handle<StickmanControllerZombie> playerZombie;
+    engine::Handle<engine::GameObject> playerBody;
+    engine::Handle<engine::GameObject> playerZombieBody;
     int kills = 0;
     int stickmenKills = 0;
     bool newHighScore = false;
@@ -107,6 +110,10 @@ public:
     // Read as empty once the player component was destroyed.
     static inline engine::Handle<StickmanController>& Player = state_.player;
     static inline engine::Handle<StickmanControllerZombie>& PlayerZombie = state_.playerZombie;
+    // The objects of Player and PlayerZombie, set together with them, for the code that needs only
+    // the bodies and sits below the player folder (enemies aim at these).
+    static inline engine::Handle<engine::GameObject>& PlayerBody = state_.playerBody;
+    static inline engine::Handle<engine::GameObject>& PlayerZombieBody = state_.playerZombieBody;
     // Enemies of any kind killed by the player since the scene started.
     static inline int& Kills = state_.kills;
     // Enemy stickmen killed during the current survival match, across restarts.

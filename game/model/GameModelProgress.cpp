@@ -1,5 +1,6 @@
 // The stored-progress members of GameModel.
 #include "engine/core/Engine.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/model/GameModel.h"
 #include "game/model/StoredSetting.h"
 
@@ -21,12 +22,12 @@ constexpr float kXpPerKillScale = 0.5f;
 
 template <class T>
 T Read(const StoredSetting<T>& setting) {
-    return setting.Read(GameModel::BoundEngine().settings());
+    return setting.Read(GameModel::BoundEngine().GetSubsystem<engine::SettingsStore>());
 }
 
 template <class T>
 void Write(const StoredSetting<T>& setting, T value) {
-    setting.Write(GameModel::BoundEngine().settings(), value);
+    setting.Write(GameModel::BoundEngine().GetSubsystem<engine::SettingsStore>(), value);
 }
 
 } // namespace

@@ -36,7 +36,8 @@ constexpr std::string_view kLevelScenePrefix = "Level";
 constexpr int kBlueTeam = 1;
 
 GameObject* Instantiate(std::string_view path, Vec3 position, Quat rotation) {
-    return GameModel::BoundEngine().resources().Instantiate(path, position, rotation);
+    return GameModel::BoundEngine().GetSubsystem<engine::Resources>().Instantiate(path, position,
+                                                                                  rotation);
 }
 
 // The logged form with the identity rotation.

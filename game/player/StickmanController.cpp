@@ -11,9 +11,9 @@
 #include "game/enemies/EnemyBase.h"
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
-#include "game/player/StickmanSounds.h"
-#include "game/player/StickmanWeaponsView.h"
-#include "game/player/TeamMaterialSetter.h"
+#include "game/stickman/StickmanSounds.h"
+#include "game/stickman/StickmanWeaponsView.h"
+#include "game/stickman/TeamMaterialSetter.h"
 #include "game/ui/GameUIView.h"
 
 #include <cmath>
@@ -74,6 +74,7 @@ void StickmanController::Start() {
     WeaponsAnimationDictionary = MakeWeaponAnimationDictionary();
     cc = gameObject().GetComponentInChildren<engine::CharacterController>();
     GameModel::Player = engine::Handle<StickmanController>(this);
+    GameModel::PlayerBody = engine::Handle<engine::GameObject>(gameObject());
     if (_materialSetter) {
         _materialSetter->SetTeam(GameModel::TeamIndex);
     }

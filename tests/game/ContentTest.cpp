@@ -19,7 +19,7 @@ using nlohmann::json;
 class ContentTest : public ::testing::Test {
 protected:
     json Document(const std::string& file) {
-        const auto text = world.engine().assets().ReadText(file);
+        const auto text = world.engine().GetSubsystem<engine::AssetFiles>().ReadText(file);
         if (!text) {
             ADD_FAILURE() << "missing " << file;
             return json::object();
@@ -54,7 +54,8 @@ protected:
 };
 
 TEST_F(ContentTest, EverySceneLoadsCleanly) {
-    for (const std::string& file : world.engine().assets().List("Scenes", ".json")) {
+    for (const std::string& file :
+         world.engine().GetSubsystem<engine::AssetFiles>().List("Scenes", ".json")) {
         const std::string name = file.substr(std::string("Scenes/").size(),
                                              file.size() - std::string("Scenes/.json").size());
         const std::size_t from = world.log().Lines().size();
@@ -65,9 +66,12 @@ TEST_F(ContentTest, EverySceneLoadsCleanly) {
 }
 
 TEST_F(ContentTest, EveryTemplateInstantiatesCleanly) {
-    for (const std::string& path : world.engine().resources().TemplatePaths()) {
+    for (const std::string& path :
+         world.engine().GetSubsystem<engine::Resources>().TemplatePaths()) {
         const std::size_t from = world.log().Lines().size();
-        EXPECT_NE(world.engine().resources().Instantiate(path, engine::Vec3(0.0f)), nullptr)
+        EXPECT_NE(
+            world.engine().GetSubsystem<engine::Resources>().Instantiate(path, engine::Vec3(0.0f)),
+            nullptr)
             << path;
         EXPECT_EQ(ContentErrorsSince(from), std::vector<std::string>{}) << path;
     }
@@ -100,7 +104,7 @@ TEST_F(ContentTest, SurvivalTemplatesTheFactoryNamesExist) {
         paths.push_back(game::ObjectFactory::FoodPickupPath(food));
     }
     for (const std::string& path : paths) {
-        EXPECT_TRUE(world.engine().resources().HasTemplate(path)) << path;
+        EXPECT_TRUE(world.engine().GetSubsystem<engine::Resources>().HasTemplate(path)) << path;
     }
 }
 
@@ -175,7 +179,8 @@ TEST_F(ContentTest, MusicTemplateIsNamedMusicAndSurvivesSceneLoads) {
     const json scene = Document("Scenes/Survival.json");
     const std::string music =
         FindComponent(scene["objects"], "GameController")->value("_musicPrefab", "");
-    engine::GameObject* instance = world.engine().resources().Instantiate(music, engine::Vec3(0));
+    engine::GameObject* instance =
+        world.engine().GetSubsystem<engine::Resources>().Instantiate(music, engine::Vec3(0));
     ASSERT_NE(instance, nullptr) << music;
     EXPECT_EQ(instance->Name(), "Music");
     EXPECT_NE(instance->GetComponent<game::DontDestroyOnLoad>(), nullptr);
@@ -185,7 +190,7 @@ TEST_F(ContentTest, KillTextsRemoveThemselves) {
     for (const char* path : {"TextEffects/GoodKill", "TextEffects/DoubleKill",
                              "TextEffects/TripleKill", "TextEffects/MegaKill"}) {
         engine::Handle<engine::GameObject> text =
-            world.engine().resources().Instantiate(path, engine::Vec3(0));
+            world.engine().GetSubsystem<engine::Resources>().Instantiate(path, engine::Vec3(0));
         ASSERT_TRUE(text) << path;
         world.StepSeconds(3.0f);
         EXPECT_FALSE(text) << path;

@@ -1,6 +1,8 @@
 #include "support/TestWorld.h"
 
 #include "engine/content/AssetFiles.h"
+#include "engine/content/ContentModule.h"
+#include "engine/platform/SettingsStore.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -52,6 +54,8 @@ TestWorld::TestWorld(TestWorldOptions options) {
     config.headless = true;
     engine_ = std::make_unique<engine::Engine>(std::move(config));
     log_ = &engine_->log().Capture();
+    engine::InstallContent(*engine_);
+    engine::InstallSettingsStore(*engine_);
     if (options.install) {
         options.install(*engine_);
     }

@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlRenderer.h"
 
+#include "engine/content/AssetFiles.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -15,7 +16,7 @@ GlRenderer::GlRenderer(Engine& engine)
     : engine_(engine)
     , textures_(engine)
     , scene_(textures_)
-    , ui_(textures_, LoadUiFont(engine.assets())) {}
+    , ui_(textures_, LoadUiFont(engine.GetSubsystem<engine::AssetFiles>())) {}
 
 void GlRenderer::Render(glm::ivec2 drawable) {
     glViewport(0, 0, drawable.x, drawable.y);

@@ -30,7 +30,7 @@ const Texture& TextureCache::Get(std::string_view path, bool tiled) {
 }
 
 std::unique_ptr<Texture> TextureCache::Load(std::string_view path, bool tiled) const {
-    const auto bytes = engine_.assets().ReadBytes(path);
+    const auto bytes = engine_.GetSubsystem<engine::AssetFiles>().ReadBytes(path);
     if (!bytes) {
         engine_.ReportContentError("missing image \"" + std::string(path) + "\"");
         return nullptr;

@@ -1,6 +1,7 @@
 #include "AnimationTestWorld.h"
 
 #include "engine/animation/AnimationModule.h"
+#include "engine/content/ComponentRegistry.h"
 
 namespace animation_testing {
 
@@ -9,7 +10,7 @@ AnimationTest::AnimationTest() {
     options.assetsDir = assets.Path();
     options.install = [](engine::Engine& engine) {
         engine::InstallAnimation(engine);
-        engine.registry()
+        engine.GetSubsystem<engine::ComponentRegistry>()
             .Register<EventReceiver>("EventReceiver")
             .Method("OnFinished", &EventReceiver::OnFinished)
             .Method("Footstep", &EventReceiver::Footstep);

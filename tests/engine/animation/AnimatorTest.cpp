@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "AnimationTestWorld.h"
+#include "engine/content/ComponentRegistry.h"
 #include "engine/content/Resources.h"
 
 namespace {
@@ -31,7 +32,7 @@ protected:
             "children": [{"name": "Arm"}],
             "components": [{"type": "EventReceiver"},
                            {"type": "Animator", "controller": "Animators/Dummy"}]}})");
-        dummy = engine().resources().Instantiate("Props/Dummy", {});
+        dummy = engine().GetSubsystem<engine::Resources>().Instantiate("Props/Dummy", {});
         animator = dummy->GetComponent<Animator>();
     }
 
@@ -47,7 +48,8 @@ TEST_F(AnimatorTest, ATriggerStartsAStateAndItsEndLeadsToTheNext) {
     world->Step(4, kDt);
     EXPECT_TRUE(animator->IsInState("Hidden"));
 
-    ASSERT_TRUE(engine().registry().Call(*animator, "SetTrigger", std::string("ClickTrigger")))
+    ASSERT_TRUE(engine().GetSubsystem<engine::ComponentRegistry>().Call(
+        *animator, "SetTrigger", std::string("ClickTrigger")))
         << "content can fire triggers";
     world->Step(4, kDt);
     EXPECT_TRUE(animator->IsInState("PopUp"));
@@ -120,7 +122,8 @@ TEST_F(AnimatorTest, ABrokenControllerIsAContentErrorAndTheAnimatorDoesNothing) 
         R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "exitTime": 1}]})");
     assets.Write("Resources/Props/Broken.json", R"({"object": {"name": "Broken",
         "components": [{"type": "Animator", "controller": "Animators/Broken"}]}})");
-    engine::GameObject* broken = engine().resources().Instantiate("Props/Broken", {});
+    engine::GameObject* broken =
+        engine().GetSubsystem<engine::Resources>().Instantiate("Props/Broken", {});
     EXPECT_TRUE(world->log().Contains(
         "Content error: Animators/Broken.json: layer \"Base\" has no state \"B\""));
     world->Step(1, kDt);

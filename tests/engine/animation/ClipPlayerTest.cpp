@@ -131,7 +131,8 @@ TEST_F(ClipPlayerTest, ContentListsClipsByPathAndPlaysTheDefaultOneWhenEnabled) 
           {"name": "Walk", "clip": "Animations/Step"},
           {"name": "Fly", "clip": "Animations/Missing"},
           {"name": "Slide", "clip": "Animations/Slide"}]}]}})");
-    engine::GameObject* walker = engine().resources().Instantiate("Props/Walker", {});
+    engine::GameObject* walker =
+        engine().GetSubsystem<engine::Resources>().Instantiate("Props/Walker", {});
     ASSERT_NE(walker, nullptr);
     auto* walking = walker->GetComponent<ClipPlayer>();
     EXPECT_TRUE(world->log().Contains(

@@ -139,7 +139,8 @@ TEST_F(AudioSourceTest, ContentNamesClipsByPathAndSourcesPlayOnAwake) {
         {"type": "AudioSource", "clip": "Sounds/Half.wav", "volume": 0.8},
         {"type": "AudioSource", "clip": "Sounds/Nope.wav"},
         {"type": "AudioSource", "clip": "Sounds/Broken.wav"}]}})");
-    engine::GameObject* shot = engine().resources().Instantiate("Sounds/Shot", {});
+    engine::GameObject* shot =
+        engine().GetSubsystem<engine::Resources>().Instantiate("Sounds/Shot", {});
     ASSERT_NE(shot, nullptr);
     const auto sources = shot->GetComponents<AudioSource>();
     ASSERT_EQ(sources.size(), 3u);

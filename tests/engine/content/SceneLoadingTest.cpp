@@ -50,8 +50,9 @@ protected:
         testing_support::TestWorldOptions options;
         options.assetsDir = assets.Path();
         options.install = [](engine::Engine& e) {
-            e.registry().Register<Door>("Door").Method("Open", &Door::Open);
-            e.registry()
+            e.GetSubsystem<engine::ComponentRegistry>().Register<Door>("Door").Method("Open",
+                                                                                      &Door::Open);
+            e.GetSubsystem<engine::ComponentRegistry>()
                 .Register<Spawner>("Spawner")
                 .Field("_max", &Spawner::_max)
                 .Field("_delay", &Spawner::_delay)
@@ -105,7 +106,7 @@ TEST_F(SceneLoadingTest, BuildsObjectsFieldsReferencesAndTemplateInstances) {
     ASSERT_TRUE(spawner->_door);
     EXPECT_EQ(spawner->_door->gameObject().Layer(), 10);
 
-    spawner->_onEmpty.Invoke(engine().registry());
+    spawner->_onEmpty.Invoke(engine().GetSubsystem<engine::ComponentRegistry>());
     EXPECT_EQ(spawner->_door->opened, 2);
 
     GameObject* crate = engine().FindObject("Crate7");
@@ -117,10 +118,11 @@ TEST_F(SceneLoadingTest, BuildsObjectsFieldsReferencesAndTemplateInstances) {
 TEST_F(SceneLoadingTest, InstantiatesCachedTemplatesAtAPose) {
     assets.Write("Resources/Props/Crate.json", kCrate);
     engine().scenes().CreateScene("Arena");
-    GameObject* first = engine().resources().Instantiate("Props/Crate", engine::Vec3(3, 0, 0),
-                                                         engine::EulerDegrees({0, 90, 0}));
+    GameObject* first = engine().GetSubsystem<engine::Resources>().Instantiate(
+        "Props/Crate", engine::Vec3(3, 0, 0), engine::EulerDegrees({0, 90, 0}));
     assets.Write("Resources/Props/Crate.json", R"({"object": {"name": "Changed"}})");
-    GameObject* second = engine().resources().Instantiate("Props/Crate", engine::Vec3(0));
+    GameObject* second =
+        engine().GetSubsystem<engine::Resources>().Instantiate("Props/Crate", engine::Vec3(0));
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->Name(), "Crate") << "templates are read once per run";
@@ -131,7 +133,9 @@ TEST_F(SceneLoadingTest, InstantiatesCachedTemplatesAtAPose) {
 
 TEST_F(SceneLoadingTest, MissingContentIsReportedWithoutCreatingAnything) {
     engine().scenes().CreateScene("Arena");
-    EXPECT_EQ(engine().resources().Instantiate("Game/Nothing", engine::Vec3(0)), nullptr);
+    EXPECT_EQ(
+        engine().GetSubsystem<engine::Resources>().Instantiate("Game/Nothing", engine::Vec3(0)),
+        nullptr);
     EXPECT_TRUE(world->log().Contains(
         "Content error: no template \"Game/Nothing\" (Resources/Game/Nothing.json)"));
     EXPECT_FALSE(engine().scenes().LoadSceneNow("Nowhere"));
@@ -197,9 +201,11 @@ public:
 
 TEST(MethodArgumentTest, NamedEnumerationsTakeTheirNameOrNumber) {
     testing_support::TestWorld world;
-    world.engine().registry().Register<Radio>("Radio").Method("Tune", &Radio::Tune);
+    world.engine().GetSubsystem<engine::ComponentRegistry>().Register<Radio>("Radio").Method(
+        "Tune", &Radio::Tune);
     auto& radio = world.Create("Radio").AddComponent<Radio>();
-    const engine::ComponentRegistry& registry = world.engine().registry();
+    const engine::ComponentRegistry& registry =
+        world.engine().GetSubsystem<engine::ComponentRegistry>();
     const std::pair<engine::MethodArg, Team> cases[] = {
         {std::string("Prisoners"), Team::Prisoners},
         {1, Team::Swat},

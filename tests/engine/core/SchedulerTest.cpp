@@ -14,7 +14,8 @@ public:
 testing_support::TestWorldOptions WithAlarm() {
     testing_support::TestWorldOptions options;
     options.install = [](engine::Engine& e) {
-        e.registry().Register<Alarm>("Alarm").Method("Ring", &Alarm::Ring);
+        e.GetSubsystem<engine::ComponentRegistry>().Register<Alarm>("Alarm").Method("Ring",
+                                                                                    &Alarm::Ring);
     };
     return options;
 }

@@ -100,7 +100,7 @@ TEST_F(PhysicsTest, ContentFieldsBuildCollidersAndBodies) {
         ]}})");
     testing_support::TestWorld content(WithPhysics(assets.Path()));
     engine::GameObject* barrel =
-        content.engine().resources().Instantiate("Props/Barrel", {0, 0, 10});
+        content.engine().GetSubsystem<engine::Resources>().Instantiate("Props/Barrel", {0, 0, 10});
     ASSERT_NE(barrel, nullptr);
     content.Step();
 

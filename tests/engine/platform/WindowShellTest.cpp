@@ -1,6 +1,7 @@
 // The window shell's frame loop under SDL's offscreen driver (no display needed).
 #include "engine/platform/sdl/WindowShell.h"
 
+#include "engine/content/ContentModule.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/RenderModule.h"
@@ -22,6 +23,7 @@ protected:
         engine::EngineConfig config;
         config.headless = false;
         engine_ = std::make_unique<engine::Engine>(std::move(config));
+        engine::InstallContent(*engine_);
         engine::InstallInput(*engine_);
         engine::InstallUi(*engine_);
         engine::InstallRender(*engine_);

@@ -1,5 +1,6 @@
 // Renders a small scene through the real window shell with SDL's offscreen driver (llvmpipe,
 // no display needed) and checks known pixels of the screenshot with tolerant comparisons.
+#include "engine/content/ContentModule.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
@@ -129,6 +130,7 @@ protected:
         config.assetsDir = assets_.Path();
         config.headless = false;
         engine_ = std::make_unique<engine::Engine>(std::move(config));
+        engine::InstallContent(*engine_);
         engine::InstallInput(*engine_);
         engine::InstallUi(*engine_);
         engine::InstallRender(*engine_);

@@ -1,5 +1,5 @@
+#include "engine/input/InputScript.h"
 #include "engine/platform/HeadlessShell.h"
-#include "engine/platform/InputScript.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/UiScriptVerbs.h"

@@ -195,7 +195,7 @@ TEST(UiButtonTest, RemovingClickHandlingSilencesContentBindingsAndListeners) {
     testing_support::TestWorldOptions options;
     options.assetsDir = assets.Path();
     options.install = [](engine::Engine& e) {
-        e.registry()
+        e.GetSubsystem<engine::ComponentRegistry>()
             .Register<LevelMenu>("LevelMenu")
             .Method("OnButtonLoadLevel", &LevelMenu::OnButtonLoadLevel);
     };

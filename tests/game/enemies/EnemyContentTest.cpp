@@ -10,10 +10,10 @@
 #include "game/enemies/EnemyStickman.h"
 #include "game/model/ObjectFactory.h"
 #include "game/model/WeaponCatalog.h"
-#include "game/player/StickmanWeaponsView.h"
-#include "game/player/TeamMaterialSetter.h"
 #include "game/spawning/FoodPickup.h"
 #include "game/spawning/WeaponPickup.h"
+#include "game/stickman/StickmanWeaponsView.h"
+#include "game/stickman/TeamMaterialSetter.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -30,7 +30,8 @@ constexpr int kNoImpactMarksLayer = 10;
 class EnemyContentTest : public ArenaTest {
 protected:
     GameObject& Load(const std::string& path) {
-        GameObject* object = engine().resources().Instantiate(path, engine::Vec3(0.0f));
+        GameObject* object =
+            engine().GetSubsystem<engine::Resources>().Instantiate(path, engine::Vec3(0.0f));
         if (object == nullptr) {
             throw std::runtime_error("missing template " + path);
         }
@@ -132,7 +133,7 @@ TEST_F(EnemyContentTest, BothFoodsHaveAPickup) {
 TEST_F(EnemyContentTest, EffectsAndTheRagdollExist) {
     for (const char* path : {"Game/Ragdoll", "Game/BloodImpact", "Game/ZombieBloodImpact",
                              "Game/Pickup", "Game/WeaponPickups/SpawnPickup"}) {
-        EXPECT_TRUE(engine().resources().HasTemplate(path)) << path;
+        EXPECT_TRUE(engine().GetSubsystem<engine::Resources>().HasTemplate(path)) << path;
     }
     EXPECT_NE(Load("Game/Ragdoll").GetComponent<game::TeamMaterialSetter>(), nullptr);
     EXPECT_EQ(ContentErrors(), 0);

@@ -10,7 +10,7 @@
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
 #include "game/player/StickmanController.h"
-#include "game/player/TeamMaterialSetter.h"
+#include "game/stickman/TeamMaterialSetter.h"
 
 #include <algorithm>
 #include <cmath>

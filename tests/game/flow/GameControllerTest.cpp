@@ -374,7 +374,8 @@ TEST(SurvivalControllerMenuTest, MenuButtonsLogAndLeaveForTheirScenes) {
         game::MainMenuController::LoadLevelMenuOnStart = false;
         fresh.StartSurvival();
         auto& controller = fresh.Get<game::GameController>("GameController");
-        ASSERT_TRUE(fresh.engine().registry().Call(controller, c.method));
+        ASSERT_TRUE(
+            fresh.engine().GetSubsystem<engine::ComponentRegistry>().Call(controller, c.method));
         EXPECT_TRUE(fresh.HasLine(EventLine(c.event, GameModel::GetDifficultyName())));
         EXPECT_EQ(game::MainMenuController::LoadLevelMenuOnStart, c.levelMenu);
         fresh.Step();
@@ -410,8 +411,8 @@ TEST_F(SurvivalControllerTest, MusicIsCreatedOnceAndOutlivesReloads) {
 // The shipped arena with the SWAT spawn points taken out of its content.
 TEST(SurvivalControllerContentTest, MissingSpawnPointsAreAContentErrorNotACrash) {
     SurvivalWorld world;
-    auto document =
-        nlohmann::json::parse(*world.engine().assets().ReadText("Scenes/Survival.json"));
+    auto document = nlohmann::json::parse(
+        *world.engine().GetSubsystem<engine::AssetFiles>().ReadText("Scenes/Survival.json"));
     for (auto& object : document["objects"]) {
         if (object["name"] == "EnemySpawner") {
             object["active"] = false;

@@ -16,7 +16,7 @@ protected:
     StoredProgressTest()
         : ModelTest(Options(scratch.Path())) {}
 
-    engine::SettingsStore& store() { return world.engine().settings(); }
+    engine::SettingsStore& store() { return world.engine().GetSubsystem<engine::SettingsStore>(); }
 
     // The value the engine's random source will hand out next.
     float NextDraw() {

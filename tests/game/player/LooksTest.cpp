@@ -2,7 +2,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/model/GameModel.h"
 #include "game/player/BloodScreen.h"
-#include "game/player/TeamMaterialSetter.h"
+#include "game/stickman/TeamMaterialSetter.h"
 #include "player/GameWorld.h"
 
 namespace {

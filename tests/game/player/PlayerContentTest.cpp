@@ -1,6 +1,7 @@
 // The player's templates hold every name the game code asks them for.
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/Resources.h"
 #include "engine/input/joystick/JoystickBodyBinding.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/CharacterJoint.h"
@@ -8,13 +9,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "game/model/WeaponCatalog.h"
-#include "game/player/StickmanSounds.h"
-#include "game/player/StickmanWeaponsView.h"
-#include "game/player/TeamMaterialSetter.h"
-#include "game/player/WeaponFiring.h"
 #include "game/props/AutoDestruct.h"
 #include "game/props/DestroyAfterTime.h"
 #include "game/props/DestroySoundOnFinish.h"
+#include "game/stickman/StickmanSounds.h"
+#include "game/stickman/StickmanWeaponsView.h"
+#include "game/stickman/TeamMaterialSetter.h"
+#include "game/stickman/WeaponFiring.h"
 #include "player/PlayerWorld.h"
 
 #include <set>
@@ -27,7 +28,7 @@ using engine::GameObject;
 class PlayerContentTest : public game_tests::GameWorld {
 protected:
     GameObject& Spawn(std::string_view path, engine::Vec3 position = engine::Vec3(0.0f)) {
-        GameObject* object = engine().resources().Instantiate(path, position);
+        GameObject* object = engine().GetSubsystem<engine::Resources>().Instantiate(path, position);
         EXPECT_NE(object, nullptr) << path;
         if (object == nullptr) {
             throw std::runtime_error("template missing");

@@ -50,7 +50,8 @@ protected:
     void SetUp() override {
         game::GameModel::Reset();
         Build({Box("Floor", {0.0f, -2.2f, 0.0f}, {200.0f, 2.0f, 200.0f}, 12)});
-        player = engine().resources().Instantiate("Game/Stickman", engine::Vec3(0.0f));
+        player = engine().GetSubsystem<engine::Resources>().Instantiate("Game/Stickman",
+                                                                        engine::Vec3(0.0f));
         ASSERT_NE(player, nullptr);
         controller = player->GetComponent<game::StickmanController>();
         ASSERT_NE(controller, nullptr);

@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/content/ComponentRegistry.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -336,11 +337,11 @@ TEST_F(StickmanControllerTest, TouchTurnAreaHandsItsPressesToThePlayer) {
     input().OnTouchDown(3, {0.20f, 0.5f});
     world.Step();
     auto& area = *Find("TurnArea")->GetComponent<engine::UiButton>();
-    area.Pressed().Raise(engine().registry());
+    area.Pressed().Raise(engine().GetSubsystem<engine::ComponentRegistry>());
     input().OnTouchMove(3, {0.25f, 0.5f});
     world.Step();
     EXPECT_NEAR(Yaw(*player), 20.0f, 0.01f);
-    area.Released().Raise(engine().registry());
+    area.Released().Raise(engine().GetSubsystem<engine::ComponentRegistry>());
     input().OnTouchMove(3, {0.45f, 0.5f});
     world.Step();
     EXPECT_NEAR(Yaw(*player), 20.0f, 0.01f);

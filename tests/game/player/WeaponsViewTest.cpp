@@ -1,8 +1,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleEmitter.h"
-#include "game/player/StickmanSounds.h"
-#include "game/player/StickmanWeaponsView.h"
-#include "game/player/WeaponFiring.h"
+#include "game/stickman/StickmanSounds.h"
+#include "game/stickman/StickmanWeaponsView.h"
+#include "game/stickman/WeaponFiring.h"
 #include "player/PlayerWorld.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/platform/InputScript.h"
+#include "engine/input/InputScript.h"
 
 #include "engine/input/Input.h"
 
@@ -65,7 +65,7 @@ TEST(InputScriptTest, LinesThatMakeNoSenseNameTheirLine) {
     }
 }
 
-TEST(InputTest, KeysAndAxesFromTheKeyboardAndOtherSources) {
+TEST(InputStateTest, KeysAndAxesFromTheKeyboardAndOtherSources) {
     engine::Input input;
     input.OnKeyDown("W");
     input.OnKeyDown("Left");

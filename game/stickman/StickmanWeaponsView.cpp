@@ -1,11 +1,11 @@
-#include "game/player/StickmanWeaponsView.h"
+#include "game/stickman/StickmanWeaponsView.h"
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "game/model/GameModel.h"
 #include "game/model/WeaponCatalog.h"
-#include "game/player/WeaponFiring.h"
 #include "game/props/ObjectGroupController.h"
+#include "game/stickman/WeaponFiring.h"
 
 #include <string>
 

@@ -1,23 +1,19 @@
-#include "game/enemies/PlayerBodies.h"
+#include "game/stickman/PlayerBodies.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
 #include "game/model/GameModel.h"
-#include "game/player/StickmanController.h"
 
 #include <glm/geometric.hpp>
 
 namespace game::PlayerBodies {
 
 engine::GameObject* Standard() {
-    StickmanController* player = GameModel::Player.Get();
-    return player != nullptr ? &player->gameObject() : nullptr;
+    return GameModel::Player ? GameModel::PlayerBody.Get() : nullptr;
 }
 
 engine::GameObject* Special() {
-    // The special character's controller is not in the game yet: nothing sets
-    // GameModel::PlayerZombie, so there is never such a body to find.
-    return nullptr;
+    return GameModel::PlayerZombie ? GameModel::PlayerZombieBody.Get() : nullptr;
 }
 
 float Speed(const engine::GameObject& body) {

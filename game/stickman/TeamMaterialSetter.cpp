@@ -1,4 +1,4 @@
-#include "game/player/TeamMaterialSetter.h"
+#include "game/stickman/TeamMaterialSetter.h"
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Engine.h"

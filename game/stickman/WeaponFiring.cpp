@@ -1,4 +1,4 @@
-#include "game/player/WeaponFiring.h"
+#include "game/stickman/WeaponFiring.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ComponentRegistry.h"

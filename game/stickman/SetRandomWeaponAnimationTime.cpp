@@ -1,4 +1,4 @@
-#include "game/player/SetRandomWeaponAnimationTime.h"
+#include "game/stickman/SetRandomWeaponAnimationTime.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/content/ComponentRegistry.h"

@@ -1,4 +1,4 @@
-#include "game/player/StickmanSounds.h"
+#include "game/stickman/StickmanSounds.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ComponentRegistry.h"
