@@ -15,7 +15,6 @@
 #include "game/stickman/TeamMaterialSetter.h"
 
 #include <cmath>
-#include <glm/geometric.hpp>
 
 namespace game {
 
@@ -51,21 +50,12 @@ constexpr float kHitZoneHeight = 5.0f;
 constexpr float kWeaponDropRange = 30.0f;
 constexpr const char* kDroppedSuffix = "DROPPED!!";
 
-bool FiresSingleShots(WeaponType weapon) {
-    const WeaponClass weaponClass = WeaponCatalog::GetWeaponClass(weapon);
-    return weaponClass == WeaponClass::Pistol || weaponClass == WeaponClass::Rifle;
-}
-
 // Sniper rifles and empty hands are not handed out: those draws become machine guns.
 WeaponType DrawWeapon(engine::Random& random) {
     const auto drawn = static_cast<WeaponType>(
         random.Range(0, static_cast<int>(engine::EnumCount<WeaponType>()) - 1));
     return drawn == WeaponType::None || drawn == WeaponType::Sniper ? WeaponType::MachineGun
                                                                     : drawn;
-}
-
-float Distance(const GameObject& a, const GameObject& b) {
-    return glm::distance(a.transform().Position(), b.transform().Position());
 }
 
 // The living-stickmen count of a team, when a match keeps one.
@@ -218,7 +208,7 @@ void EnemyStickman::EnterShoot() {
     if (StickmanSounds* sounds = _sounds.Get()) {
         sounds->PlaySound(_weapon);
     }
-    if (FiresSingleShots(_weapon)) {
+    if (WeaponCatalog::FiresSingleShots(_weapon)) {
         Hit();
         Invoke("PauseFiring", kPauseFiringDelay);
     }
@@ -271,7 +261,7 @@ void EnemyStickman::ShootStep() {
     TestVisibility();
     LookAtTarget();
     if (_lastFireTime < engine().time().SceneTime() - WeaponCatalog::kHitInterval &&
-        !FiresSingleShots(_weapon)) {
+        !WeaponCatalog::FiresSingleShots(_weapon)) {
         Hit();
     }
     if (!_target) {
@@ -499,8 +489,8 @@ void EnemyStickman::PayPlayerForKill() {
 
 void EnemyStickman::DropWeaponNear(GameObject* player) {
     // Pistols are not worth picking up, and a stickman that never got a gun has none to drop.
-    if (player == nullptr || _weapon == WeaponType::None || _weapon == WeaponType::Pistol1 ||
-        _weapon == WeaponType::Pistol2 || Distance(gameObject(), *player) >= kWeaponDropRange) {
+    if (player == nullptr || _weapon == WeaponType::None || WeaponCatalog::IsPistol(_weapon) ||
+        Distance(gameObject(), *player) >= kWeaponDropRange) {
         return;
     }
     const GameObject* dropPoint = _weaponDropPos.Get();

@@ -44,6 +44,15 @@ WeaponClass WeaponCatalog::GetWeaponClass(WeaponType weapon) {
     return initialized_ ? StatsOf(weapon).weaponClass : WeaponClass::None;
 }
 
+bool WeaponCatalog::FiresSingleShots(WeaponType weapon) {
+    const WeaponClass weaponClass = GetWeaponClass(weapon);
+    return weaponClass == WeaponClass::Pistol || weaponClass == WeaponClass::Rifle;
+}
+
+bool WeaponCatalog::IsPistol(WeaponType weapon) {
+    return StatsOf(weapon).weaponClass == WeaponClass::Pistol;
+}
+
 WeaponPose WeaponCatalog::GetWeaponPose(WeaponType weapon) {
     return StatsOf(weapon).pose;
 }

@@ -19,6 +19,10 @@ public:
 
     // None until Init has run.
     static WeaponClass GetWeaponClass(WeaponType weapon);
+    // Pistol and Rifle class: a shot is short and hits once. False until Init has run.
+    static bool FiresSingleShots(WeaponType weapon);
+    // Pistol1 and Pistol2: they never run out and are not worth picking up.
+    static bool IsPistol(WeaponType weapon);
     // The other lookups read the fixed table and need no Init.
     static WeaponPose GetWeaponPose(WeaponType weapon);
     // Ammunition the player is refilled to; 0 means the weapon carries no ammunition bar.

@@ -43,10 +43,6 @@ engine::UiButton* ButtonOn(const engine::Handle<engine::GameObject>& object) {
     return object ? object->GetComponent<engine::UiButton>() : nullptr;
 }
 
-bool IsPistol(WeaponType weapon) {
-    return weapon == WeaponType::Pistol1 || weapon == WeaponType::Pistol2;
-}
-
 } // namespace
 
 void StickmanController::RegisterType(engine::ComponentRegistry& registry) {
@@ -120,8 +116,7 @@ void StickmanController::ShootShart() {
     if (_weaponsView) {
         _weaponsView->SetWeaponFiring(true, weapon);
     }
-    const WeaponClass weaponClass = WeaponCatalog::GetWeaponClass(weapon);
-    if (weaponClass == WeaponClass::Pistol || weaponClass == WeaponClass::Rifle) {
+    if (WeaponCatalog::FiresSingleShots(weapon)) {
         Invoke("ShootStop", kSingleShotDuration);
     }
 }
@@ -243,7 +238,7 @@ void StickmanController::UpdateShooting() {
 }
 
 void StickmanController::SpendAmmunition() {
-    if (IsPistol(GameModel::CurrentWeapon)) {
+    if (WeaponCatalog::IsPistol(GameModel::CurrentWeapon)) {
         return;
     }
     const float dt = engine().time().DeltaTime();
