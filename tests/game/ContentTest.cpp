@@ -1,10 +1,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/AssetFiles.h"
 #include "engine/content/Resources.h"
-#include "game/SurvivalWorld.h"
 #include "game/model/FoodType.h"
 #include "game/model/ObjectFactory.h"
 #include "game/props/DontDestroyOnLoad.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -47,10 +47,10 @@ protected:
     }
 
     std::vector<std::string> ContentErrorsSince(std::size_t from) {
-        return world.LinesStartingWith("Content error", from);
+        return world.log().LinesStartingWith("Content error", from);
     }
 
-    SurvivalWorld world;
+    GameWorld world;
 };
 
 TEST_F(ContentTest, EverySceneLoadsCleanly) {

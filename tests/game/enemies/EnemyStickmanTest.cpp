@@ -24,13 +24,13 @@
 namespace {
 
 using arena_tests::ArenaTest;
-using arena_tests::EventLine;
 using arena_tests::ProbeEnemy;
 using engine::GameObject;
 using engine::Vec3;
 using game::EnemyStickman;
 using game::GameModel;
 using game::WeaponType;
+using game_tests::EventLine;
 
 constexpr float kDt = testing_support::TestWorld::kDefaultDt;
 // What the first hit after a pause, or a single shot, stands for in seconds of fire.
@@ -42,7 +42,8 @@ class EnemyStickmanTest : public ArenaTest {
 protected:
     EnemyStickmanTest() {
         GameModel::Reset();
-        Build(nlohmann::json::parse(R"([{"name": "Floor", "layer": 12, "position": [0, -0.5, 0],
+        world.Build(
+            nlohmann::json::parse(R"([{"name": "Floor", "layer": 12, "position": [0, -0.5, 0],
             "components": [{"type": "BoxCollider", "size": [2000, 1, 2000]}]}])"));
     }
 
@@ -80,7 +81,7 @@ protected:
 };
 
 TEST_F(EnemyStickmanTest, InitRegistersCountsAndArmsTheStickman) {
-    SpawnPlayer({0, 0, -30});
+    world.SpawnPlayer({0, 0, -30});
     const int redBefore = (*GameModel::TeamStickmenAlive)[kRed];
 
     EnemyStickman& stickman = Stickman(kRed, {0, 0, 30});
@@ -135,7 +136,7 @@ class FireRateTest : public EnemyStickmanTest, public ::testing::WithParamInterf
 TEST_P(FireRateTest, SingleShotGunsHitOncePerClipAutomaticGunsEveryOtherFrame) {
     const FireCase c = GetParam();
     // A yard to walk in: the navigation mesh of the whole floor would take long to bake.
-    Get<engine::BoxCollider>("Floor").SetSize(Vec3(160, 1, 160));
+    world.Get<engine::BoxCollider>("Floor").SetSize(Vec3(160, 1, 160));
     engine().GetSubsystem<engine::Navigation>().Bake();
     ProbeEnemy& rival = AddRegisteredEnemy(kRed, {0, 1.2f, 5});
     EnemyStickman& stickman = Stickman(kBlue, {0, 1.2f, 0});
@@ -206,14 +207,14 @@ INSTANTIATE_TEST_SUITE_P(Heights, HeightRuleTest,
 
 TEST_F(EnemyStickmanTest, AWallHidesTheTargetAndNothingBetweenShowsIt) {
     AddRegisteredEnemy(kRed, {0, 1.2f, 10});
-    Build(nlohmann::json::parse(R"([{"name": "Wall", "layer": 12, "position": [0, 1, 5],
+    world.Build(nlohmann::json::parse(R"([{"name": "Wall", "layer": 12, "position": [0, 1, 5],
         "components": [{"type": "BoxCollider", "size": [10, 10, 1]}]}])"));
     EnemyStickman& stickman = Stickman(kBlue, {0, 1.2f, 0});
     world.Step(3);
     EXPECT_FALSE(stickman.CanSeeTarget());
     EXPECT_EQ(stickman.TimeSeeingPlayer(), 0.0f);
 
-    engine().Destroy(Object("Wall"));
+    engine().Destroy(world.Object("Wall"));
     world.Step(3);
     EXPECT_TRUE(stickman.CanSeeTarget());
     EXPECT_GT(stickman.TimeSeeingPlayer(), 0.0f);
@@ -247,7 +248,7 @@ class PlayerHitTest : public EnemyStickmanTest,
 // is on screen, one behind the camera is not.
 TEST_P(PlayerHitTest, AMovingPlayerAndAnOffScreenShooterDealLess) {
     const PlayerHitCase c = GetParam();
-    GameObject& player = SpawnPlayer({0, 1.2f, 0});
+    GameObject& player = world.SpawnPlayer({0, 1.2f, 0});
     if (c.moving) {
         player.AddComponent<Pacer>();
     }
@@ -297,7 +298,7 @@ protected:
         switch (shooter) {
         case Shooter::PlayerAtAnEnemy: {
             GameModel::TeamIndex = kBlue;
-            GameObject& player = SpawnPlayer({0, 1.2f, 0});
+            GameObject& player = world.SpawnPlayer({0, 1.2f, 0});
             ProbeEnemy& enemy = AddRegisteredEnemy(kRed, {0, 1.2f, 8});
             GameModel::SetWeapon(WeaponType::MachineGun);
             player.GetComponent<game::StickmanController>()->ShootShart();
@@ -314,7 +315,7 @@ protected:
                     [&enemy] { return enemy.HitPoints(); }};
         }
         case Shooter::StickmanAtThePlayer:
-            SpawnPlayer({0, 1.2f, 0});
+            world.SpawnPlayer({0, 1.2f, 0});
             Stickman(kRed, {0, 1.2f, 5}).Arm(WeaponType::Uzi);
             world.StepSeconds(2.6f, dt);
             return {game::WeaponCatalog::GetDamagePerSecond(WeaponType::Uzi),
@@ -354,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EnemyStickmanTest, AStickmanOfThePlayersSideNeverShootsThePlayer) {
     GameModel::TeamIndex = kBlue;
-    SpawnPlayer({0, 1.2f, 0});
+    world.SpawnPlayer({0, 1.2f, 0});
     EnemyStickman& stickman = Stickman(kBlue, {0, 1.2f, 5});
 
     world.StepSeconds(5.0f);
@@ -386,7 +387,7 @@ protected:
 
     void SetUp() override {
         GameModel::TeamIndex = kBlue;
-        SpawnPlayer({0, 1.2f, 0});
+        world.SpawnPlayer({0, 1.2f, 0});
         // The speech bubble shows only once the scene has run for more than 2 s.
         world.StepSeconds(2.1f);
     }
@@ -398,7 +399,7 @@ TEST_F(FriendshipTest, SpeechWithinFiftyUnitsMakesAFriend) {
     Speak();
 
     EXPECT_TRUE(stickman.IsFriendlyToPlayer());
-    EXPECT_EQ(LogCount(EventLine("Made Friend")), 1);
+    EXPECT_EQ(world.log().Count(EventLine("Made Friend")), 1);
     EXPECT_EQ(HitZoneScale(stickman), Vec3(0.75f, 5.0f, 0.75f));
     ASSERT_NE(Bubble(stickman), nullptr);
     EXPECT_TRUE(Bubble(stickman)->ActiveSelf());
@@ -421,7 +422,7 @@ TEST_F(FriendshipTest, AStickmanThatWillNotBeAFriendIsAFailedAttempt) {
     Speak();
 
     EXPECT_FALSE(stickman.IsFriendlyToPlayer());
-    EXPECT_EQ(LogCount(EventLine("Unsuccessfully tried to make a friend")), 1);
+    EXPECT_EQ(world.log().Count(EventLine("Unsuccessfully tried to make a friend")), 1);
 }
 
 TEST_F(FriendshipTest, OnlyOneFriendAtATimeNearThePlayer) {
@@ -433,7 +434,7 @@ TEST_F(FriendshipTest, OnlyOneFriendAtATimeNearThePlayer) {
     Speak();
 
     EXPECT_FALSE(second.IsFriendlyToPlayer());
-    EXPECT_EQ(LogCount(EventLine("Unsuccessfully tried to make a friend")), 1);
+    EXPECT_EQ(world.log().Count(EventLine("Unsuccessfully tried to make a friend")), 1);
 }
 
 TEST_F(FriendshipTest, ShootingAFriendEndsTheFriendshipButOtherEnemiesDoNot) {
@@ -447,7 +448,7 @@ TEST_F(FriendshipTest, ShootingAFriendEndsTheFriendshipButOtherEnemiesDoNot) {
     world.log().Clear();
     stickman.GetDamage(0.01f, true);
     EXPECT_FALSE(stickman.IsFriendlyToPlayer());
-    EXPECT_EQ(LogCount(EventLine("Made Friend an Enemy")), 1);
+    EXPECT_EQ(world.log().Count(EventLine("Made Friend an Enemy")), 1);
     EXPECT_EQ(HitZoneScale(stickman), Vec3(4.27f, 5.0f, 4.27f));
     EXPECT_TRUE(stickman.TargetIsPlayer());
 }
@@ -470,7 +471,7 @@ class DeathTest : public EnemyStickmanTest, public ::testing::WithParamInterface
 TEST_P(DeathTest, LeavesARagdollPaysForKillsOfTheOtherSideAndMayDropItsGun) {
     const DeathCase c = GetParam();
     GameModel::TeamIndex = c.playerTeam;
-    SpawnPlayer({0, 1.2f, 0});
+    world.SpawnPlayer({0, 1.2f, 0});
     EnemyStickman& stickman = Stickman(c.team, {0, 1.2f, c.playerDistance});
     stickman.Arm(c.weapon);
     const int alive = (*GameModel::TeamStickmenAlive)[c.team];
@@ -485,7 +486,7 @@ TEST_P(DeathTest, LeavesARagdollPaysForKillsOfTheOtherSideAndMayDropItsGun) {
 
     EXPECT_EQ((*GameModel::TeamStickmenAlive)[c.team], alive - 1);
     EXPECT_TRUE(GameModel::Enemies->empty());
-    EXPECT_EQ(LogCount("Game/Ragdoll"), 1);
+    EXPECT_EQ(world.log().Count("Game/Ragdoll"), 1);
     const GameObject* ragdoll = engine().FindObject("Ragdoll");
     ASSERT_NE(ragdoll, nullptr);
     const auto* paint = ragdoll->GetComponent<game::TeamMaterialSetter>();
@@ -497,7 +498,7 @@ TEST_P(DeathTest, LeavesARagdollPaysForKillsOfTheOtherSideAndMayDropItsGun) {
     EXPECT_EQ(GameModel::Kills, c.paid ? 1 : 0);
     EXPECT_EQ(GameModel::PrisonersScore + GameModel::SwatScore, score + (c.paid ? 1 : 0));
     EXPECT_EQ(GameModel::Xp() > xp, c.paid);
-    EXPECT_EQ(LogCount(EventLine("Killed Enemy Stickman")), c.paid ? 1 : 0);
+    EXPECT_EQ(world.log().Count(EventLine("Killed Enemy Stickman")), c.paid ? 1 : 0);
 
     const std::string dropped = "Pickup" + std::string(engine::EnumName(c.weapon)) + "DROPPED!!";
     EXPECT_EQ(engine().FindObject(dropped) != nullptr, c.drops);

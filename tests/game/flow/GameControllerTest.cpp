@@ -6,12 +6,12 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SettingsStore.h"
-#include "game/SurvivalWorld.h"
 #include "game/enemies/EnemyStickman.h"
 #include "game/model/GameModel.h"
 #include "game/player/StickmanController.h"
 #include "game/spawning/EnemySpawner.h"
 #include "game/ui/MainMenuController.h"
+#include "support/GameWorld.h"
 
 #include <array>
 #include <cmath>
@@ -26,9 +26,9 @@ using game::GameModel;
 class SurvivalControllerTest : public ::testing::Test {
 protected:
     game::GameController& Controller() { return world.Get<game::GameController>("GameController"); }
-    int SurvivalLoads() { return world.CountLines("Scene \"Survival\" loaded"); }
+    int SurvivalLoads() { return world.log().Count("Scene \"Survival\" loaded"); }
 
-    SurvivalWorld world;
+    GameWorld world;
 };
 
 // Counts raises of a model event with an argument.
@@ -44,7 +44,7 @@ struct DamageCounter {
 TEST_F(SurvivalControllerTest, FirstStartSendsTheStartUpLinesInOrder) {
     world.StartSurvival();
     const std::string difficulty = GameModel::GetDifficultyName();
-    const auto events = world.LinesStartingWith("Log event");
+    const auto events = world.log().LinesStartingWith("Log event");
     const std::vector<std::string> expected{
         EventLine("Set Difficulty = " + difficulty, difficulty),
         EventLine("Installed App", difficulty),
@@ -71,14 +71,14 @@ TEST_F(SurvivalControllerTest, LaterStartsOnlyCountTheLaunchAndStartTheGame) {
         EventLine("StartGame", difficulty),
         "Log event start= v1.06  ( " + difficulty + " ) GameProgress",
     };
-    EXPECT_EQ(world.LinesStartingWith("Log event", from), expected);
+    EXPECT_EQ(world.log().LinesStartingWith("Log event", from), expected);
     EXPECT_EQ(GameModel::AppLaunchCount(), 3);
 }
 
 TEST_F(SurvivalControllerTest, LaunchLoggedByTheMenuIsNotSentAgain) {
     GameModel::LaunchLogged = true;
     world.StartSurvival();
-    EXPECT_EQ(world.CountLines(EventLine("LaunchApp", GameModel::GetDifficultyName())), 0);
+    EXPECT_EQ(world.log().Count(EventLine("LaunchApp", GameModel::GetDifficultyName())), 0);
     EXPECT_EQ(GameModel::AppLaunchCount(), 2);
 }
 
@@ -86,16 +86,17 @@ TEST(SurvivalControllerStoreTest, DifficultyIsRolledOncePerInstallation) {
     testing_support::TempDir data;
     std::string first;
     {
-        SurvivalWorld world({.dataDir = data.Path()});
+        GameWorld world({.dataDir = data.Path()});
         world.StartSurvival();
         first = GameModel::GetDifficultyName();
     }
-    SurvivalWorld world({.seed = 99, .dataDir = data.Path()});
+    GameWorld world({.seed = 99, .dataDir = data.Path()});
     world.StartSurvival();
     EXPECT_EQ(GameModel::GetDifficultyName(), first);
-    EXPECT_TRUE(
-        world.LinesStartingWith("Log event = v1.06  ( " + first + " ) Set Difficulty").empty());
-    EXPECT_TRUE(world.LinesStartingWith(EventLine("Installed App", first)).empty());
+    EXPECT_TRUE(world.log()
+                    .LinesStartingWith("Log event = v1.06  ( " + first + " ) Set Difficulty")
+                    .empty());
+    EXPECT_TRUE(world.log().LinesStartingWith(EventLine("Installed App", first)).empty());
     EXPECT_EQ(GameModel::AppLaunchCount(), 3);
 }
 
@@ -251,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(BestTimes, GameOverTest,
                          CaseName());
 
 TEST_F(SurvivalControllerTest, GameEndsOnceThenTheArenaReloadsWithTheMatchGoingOn) {
-    world.StartSurvival(1, SurvivalWorld::Enemies::Spawn);
+    world.StartSurvival(1, GameWorld::Enemies::Spawn);
     auto& spawner = world.Get<game::EnemySpawner>("EnemySpawner");
     world.StepSeconds(2.0f);
     const int prisoners = GameModel::PrisonersScore;
@@ -262,8 +263,8 @@ TEST_F(SurvivalControllerTest, GameEndsOnceThenTheArenaReloadsWithTheMatchGoingO
     GameModel::RaiseGameOver();
 
     const std::string difficulty = GameModel::GetDifficultyName();
-    EXPECT_EQ(world.CountLines(EventLine("GameOverAction", difficulty)), 1);
-    EXPECT_EQ(world.CountLines("Log event end = v1.06  ( " + difficulty + " ) GameProgress"), 1);
+    EXPECT_EQ(world.log().Count(EventLine("GameOverAction", difficulty)), 1);
+    EXPECT_EQ(world.log().Count("Log event end = v1.06  ( " + difficulty + " ) GameProgress"), 1);
     EXPECT_FLOAT_EQ(GameModel::HighScore(), 30.0f);
     EXPECT_FALSE(spawner.Enabled());
     EXPECT_FALSE(world.IsShown("Canvas/Game"));
@@ -315,7 +316,7 @@ TEST_F(SurvivalControllerTest, RestartButtonOfThePausePanelReloadsTheArena) {
     world.Tap("Canvas/Game/ButtonPause");
     world.Tap("Canvas/GamePause/ButtonRestart");
     world.Step();
-    EXPECT_TRUE(world.HasLine(EventLine("OnRestart", GameModel::GetDifficultyName())));
+    EXPECT_TRUE(world.log().Contains(EventLine("OnRestart", GameModel::GetDifficultyName())));
     EXPECT_EQ(SurvivalLoads(), 2);
     EXPECT_EQ(world.engine().time().TimeScale(), 1.0f);
     EXPECT_TRUE(GameModel::Enemies.has_value());
@@ -335,7 +336,7 @@ std::array<int, 3> RegisteredStickmenPerTeam() {
 }
 
 TEST_F(SurvivalControllerTest, TheSidesCountTheirLivingStickmenAcrossRestarts) {
-    world.StartSurvival(1, SurvivalWorld::Enemies::Spawn);
+    world.StartSurvival(1, GameWorld::Enemies::Spawn);
     for (int restart = 0; restart < 3; ++restart) {
         world.StepSeconds(6.0f);
         const std::array<int, 3> registered = RegisteredStickmenPerTeam();
@@ -356,7 +357,7 @@ TEST_F(SurvivalControllerTest, SpeechButtonAsksEveryoneForFriendship) {
     world.Tap("Canvas/Game/ButtonSpeech");
     GameModel::FriendlySpeech.Unsubscribe(listener, &Listener::OnSpeech);
     EXPECT_EQ(listener.heard, 1);
-    EXPECT_TRUE(world.HasLine("OnSpeechFriendly"));
+    EXPECT_TRUE(world.log().Contains("OnSpeechFriendly"));
     EXPECT_TRUE(
         world.Get<engine::Animator>("Canvas/Game/SpeechBubble").IsInState("SpeechFriendly"));
 }
@@ -370,19 +371,20 @@ TEST(SurvivalControllerMenuTest, MenuButtonsLogAndLeaveForTheirScenes) {
     };
     for (const Case& c : {Case{"OnLoadMenu", "OnLoadMenu", "SelectTeam", false},
                           Case{"OnLoadLevels", "OnLoadLevels", "Menu", true}}) {
-        SurvivalWorld fresh;
+        GameWorld fresh;
         game::MainMenuController::LoadLevelMenuOnStart = false;
         fresh.StartSurvival();
         auto& controller = fresh.Get<game::GameController>("GameController");
         ASSERT_TRUE(
             fresh.engine().GetSubsystem<engine::ComponentRegistry>().Call(controller, c.method));
-        EXPECT_TRUE(fresh.HasLine(EventLine(c.event, GameModel::GetDifficultyName())));
+        EXPECT_TRUE(fresh.log().Contains(EventLine(c.event, GameModel::GetDifficultyName())));
         EXPECT_EQ(game::MainMenuController::LoadLevelMenuOnStart, c.levelMenu);
         fresh.Step();
         // The menu scenes come with the menus; until then the request names them in the log.
         const bool loaded = fresh.engine().scenes().ActiveSceneName() == c.scene;
         const bool named =
-            !fresh.LinesStartingWith("Content error: no scene \"" + std::string(c.scene) + "\"")
+            !fresh.log()
+                 .LinesStartingWith("Content error: no scene \"" + std::string(c.scene) + "\"")
                  .empty();
         EXPECT_TRUE(loaded || named) << c.scene;
     }
@@ -410,7 +412,7 @@ TEST_F(SurvivalControllerTest, MusicIsCreatedOnceAndOutlivesReloads) {
 
 // The shipped arena with the SWAT spawn points taken out of its content.
 TEST(SurvivalControllerContentTest, MissingSpawnPointsAreAContentErrorNotACrash) {
-    SurvivalWorld world;
+    GameWorld world;
     auto document = nlohmann::json::parse(
         *world.engine().GetSubsystem<engine::AssetFiles>().ReadText("Scenes/Survival.json"));
     for (auto& object : document["objects"]) {
@@ -422,7 +424,7 @@ TEST(SurvivalControllerContentTest, MissingSpawnPointsAreAContentErrorNotACrash)
     engine::Scene& scene = world.engine().scenes().CreateScene("Survival");
     engine::SceneLoader::BuildScene(world.engine(), scene, document, "Scenes/Survival.json");
     world.StepSeconds(1.0f);
-    EXPECT_TRUE(world.HasLine(
+    EXPECT_TRUE(world.log().Contains(
         "Content error: GameController on GameController: no player spawn points for side 1"));
     ASSERT_NE(world.Get<game::GameController>("GameController").PlayerTransform(), nullptr);
     EXPECT_TRUE(world.Get<game::GameController>("GameController").IsGameRunning());

@@ -25,7 +25,7 @@ namespace {
 
 using engine::GameObject;
 
-class PlayerContentTest : public game_tests::GameWorld {
+class PlayerContentTest : public game_tests::GameTest {
 protected:
     GameObject& Spawn(std::string_view path, engine::Vec3 position = engine::Vec3(0.0f)) {
         GameObject* object = engine().GetSubsystem<engine::Resources>().Instantiate(path, position);
@@ -38,8 +38,8 @@ protected:
 
     void TearDown() override {
         EXPECT_EQ(engine().ContentErrorCount(), 0);
-        EXPECT_FALSE(LogMentions("Content error"));
-        GameWorld::TearDown();
+        EXPECT_FALSE(world.log().Mentions("Content error"));
+        GameTest::TearDown();
     }
 };
 
@@ -141,10 +141,10 @@ TEST_F(PlayerContentTest, StickmanPlaysEveryWeaponClipOnItsOwnBones) {
 }
 
 TEST_F(PlayerContentTest, RagdollFallsAndGoesAway) {
-    Build({{{"name", "Floor"},
-            {"layer", 12},
-            {"position", {0, -0.5, 0}},
-            {"components", {{{"type", "BoxCollider"}, {"size", {50, 1, 50}}}}}}});
+    world.Build({{{"name", "Floor"},
+                  {"layer", 12},
+                  {"position", {0, -0.5, 0}},
+                  {"components", {{{"type", "BoxCollider"}, {"size", {50, 1, 50}}}}}}});
     const engine::Handle<GameObject> ragdoll(&Spawn("Game/Ragdoll", {0.0f, 1.4f, 0.0f}));
     EXPECT_EQ(ragdoll->GetComponent<game::TeamMaterialSetter>()->_materials.size(), 3u);
     ASSERT_NE(ragdoll->GetComponent<game::DestroyAfterTime>(), nullptr);

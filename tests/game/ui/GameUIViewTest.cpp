@@ -6,11 +6,11 @@
 #include "engine/ui/UiControl.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
-#include "game/SurvivalWorld.h"
 #include "game/model/GameModel.h"
 #include "game/model/WeaponCatalog.h"
 #include "game/player/StickmanController.h"
 #include "game/ui/KillsStatsLabel.h"
+#include "support/GameWorld.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ protected:
         GameModel::DrainHealth(1.0f - health);
     }
 
-    SurvivalWorld world;
+    GameWorld world;
 };
 
 TEST_F(HudTest, HudIsTheInstanceBeforeThePlayerTakesItsButtons) {
