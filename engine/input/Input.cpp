@@ -22,6 +22,11 @@ bool Contains(const std::vector<std::string>& keys, std::string_view key) {
 }
 } // namespace
 
+void Input::SetActions(InputActions actions) {
+    actions_ = std::move(actions);
+    actionStates_.clear();
+}
+
 void Input::OnKeyDown(std::string_view key) {
     pendingDown_.emplace_back(key);
 }
@@ -84,6 +89,20 @@ void Input::GatherInput() {
     pendingPointerDown_ = pendingPointerUp_ = false;
 
     GatherTouches();
+    GatherActions();
+}
+
+void Input::GatherActions() {
+    for (const auto& [action, keys] : actions_) {
+        ActionState& state = actionStates_[action];
+        const bool wasHeld = state.held;
+        state.held = std::any_of(keys.begin(), keys.end(),
+                                 [this](const std::string& key) { return GetKey(key); });
+        const bool pressed = std::any_of(
+            keys.begin(), keys.end(), [this](const std::string& key) { return GetKeyDown(key); });
+        state.down = !wasHeld && (state.held || pressed);
+        state.up = (wasHeld || state.down) && !state.held;
+    }
 }
 
 void Input::GatherTouches() {
@@ -129,6 +148,26 @@ bool Input::GetKeyDown(std::string_view key) const {
 
 bool Input::GetKeyUp(std::string_view key) const {
     return Contains(upThisFrame_, key);
+}
+
+const Input::ActionState* Input::FindAction(std::string_view action) const {
+    const auto found = actionStates_.find(action);
+    return found != actionStates_.end() ? &found->second : nullptr;
+}
+
+bool Input::GetAction(std::string_view action) const {
+    const ActionState* state = FindAction(action);
+    return state != nullptr && state->held;
+}
+
+bool Input::GetActionDown(std::string_view action) const {
+    const ActionState* state = FindAction(action);
+    return state != nullptr && state->down;
+}
+
+bool Input::GetActionUp(std::string_view action) const {
+    const ActionState* state = FindAction(action);
+    return state != nullptr && state->up;
 }
 
 float Input::KeyboardAxis(std::string_view axis) const {

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "game/model/AnalyticsStub.h"
+#include "game/model/Controls.h"
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
 #include "game/player/StickmanController.h"
@@ -19,7 +20,6 @@
 namespace game {
 
 namespace {
-constexpr std::string_view kQuitKey = "Escape";
 constexpr std::string_view kMusicObjectName = "Music";
 constexpr std::string_view kVictoryScene = "TeamVictory";
 constexpr std::string_view kSelectTeamScene = "SelectTeam";
@@ -190,10 +190,7 @@ void GameController::EnsureMusic() {
 }
 
 void GameController::Update() {
-    if (const auto* input = engine().FindSubsystem<engine::Input>();
-        input != nullptr && input->GetKeyDown(kQuitKey)) {
-        engine().Quit();
-    }
+    ReadControls();
     (this->*_tickAction)();
 
     const float frameTime = engine().time().DeltaTime();
@@ -207,6 +204,26 @@ void GameController::Update() {
     if (GameModel::MatchTimeLeft < 0.0f && !victoryRequested_) {
         victoryRequested_ = true;
         engine().scenes().LoadScene(std::string(kVictoryScene));
+    }
+}
+
+void GameController::ReadControls() {
+    const auto* input = engine().FindSubsystem<engine::Input>();
+    if (input == nullptr) {
+        return;
+    }
+    if (input->GetActionDown(controls::kBack)) {
+        engine().Quit();
+    }
+    // The pause control does what the HUD's pause and resume buttons do, and only while they
+    // are there to press: not once the game is over.
+    if (!input->GetActionDown(controls::kPause) || !IsGameRunning()) {
+        return;
+    }
+    if (engine().time().TimeScale() == 0.0f) {
+        OnUnPauseGame();
+    } else {
+        OnPauseGame();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiButton.h"
 #include "game/enemies/EnemyBase.h"
+#include "game/model/Controls.h"
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
 #include "game/stickman/StickmanSounds.h"
@@ -180,7 +181,7 @@ void StickmanController::Die() {
 void StickmanController::LateUpdate() {
     KeepOnGround();
     TurnByTouch();
-    ReadKeys();
+    ReadControls();
     if (_isShooting) {
         UpdateShooting();
     }
@@ -210,18 +211,18 @@ void StickmanController::TurnByTouch() {
     _lastTouchX = x;
 }
 
-void StickmanController::ReadKeys() {
+void StickmanController::ReadControls() {
     const engine::Input* keys = input();
     if (keys == nullptr) {
         return;
     }
-    if (keys->GetKeyDown(kFireKey) || keys->GetKeyDown(kAltFireKey)) {
+    if (keys->GetActionDown(controls::kFire)) {
         ShootShart();
     }
-    if (keys->GetKeyUp(kFireKey) || keys->GetKeyUp(kAltFireKey)) {
+    if (keys->GetActionUp(controls::kFire)) {
         ShootStop();
     }
-    if (keys->GetKeyDown(kTurnKey)) {
+    if (keys->GetActionDown(controls::kTurn)) {
         OnRotate180();
     }
 }

@@ -31,12 +31,6 @@ class StickmanController final : public engine::Component {
 public:
     static void RegisterType(engine::ComponentRegistry& registry);
 
-    // Content names of the fire keys (SDL key names).
-    static constexpr const char* kFireKey = "Left Ctrl";
-    static constexpr const char* kAltFireKey = "Z";
-    // Gamepads and keyboards without the HUD's turn button turn around with this key.
-    static constexpr const char* kTurnKey = "Q";
-
     // Moves the body with collisions; found again on this object or its children at start-up.
     engine::Handle<engine::CharacterController> cc;
     // Clip names per weapon, built at start-up.
@@ -80,7 +74,7 @@ private:
     // The steps of the late update, in frame order.
     void KeepOnGround();
     void TurnByTouch();
-    void ReadKeys();
+    void ReadControls();
     void UpdateShooting();
     void SpendAmmunition();
     void CheckHit();

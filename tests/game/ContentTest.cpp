@@ -1,6 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/AssetFiles.h"
 #include "engine/content/Resources.h"
+#include "engine/input/Input.h"
+#include "game/model/Controls.h"
 #include "game/model/FoodType.h"
 #include "game/model/ObjectFactory.h"
 #include "game/props/DontDestroyOnLoad.h"
@@ -79,6 +81,14 @@ TEST_F(ContentTest, EveryTemplateInstantiatesCleanly) {
 
 // The templates a survival match creates through the factory; the others (levels enemies,
 // spiders, the special character) come with their own modes.
+TEST_F(ContentTest, EveryControlTheGameReadsIsBoundToAKey) {
+    const auto& input = world.engine().GetSubsystem<engine::Input>();
+    for (std::string_view control : game::controls::kAll) {
+        EXPECT_TRUE(input.HasAction(control)) << control;
+    }
+    EXPECT_EQ(world.engine().ContentErrorCount(), 0);
+}
+
 TEST_F(ContentTest, SurvivalTemplatesTheFactoryNamesExist) {
     std::vector<std::string> paths{std::string(game::ObjectFactory::kStickmanPath),
                                    "Game/EnemyBlue",

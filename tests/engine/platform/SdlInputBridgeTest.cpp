@@ -10,7 +10,6 @@
 
 namespace {
 
-using engine::GamepadMapping;
 using engine::Vec2;
 
 class SdlInputBridgeTest : public ::testing::Test {
@@ -116,30 +115,43 @@ TEST_F(SdlInputBridgeTest, TheLeftStickDrivesTheAxesWithUpForwards) {
     EXPECT_FLOAT_EQ(input_.GetAxis("Horizontal"), 0.0f);
 }
 
-TEST_F(SdlInputBridgeTest, TriggerAndFaceButtonShootAsOneHeldKey) {
-    Feed(Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000));
+TEST_F(SdlInputBridgeTest, ButtonsAndTriggersAreGamepadKeys) {
     Feed(Button(SDL_CONTROLLER_BUTTON_A, true));
+    Feed(Button(SDL_CONTROLLER_BUTTON_START, true));
+    Feed(Button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true));
+    Feed(Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000));
+    Feed(Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 10000)); // pressed less than half way
     Frame();
-    EXPECT_TRUE(input_.GetKeyDown(GamepadMapping::kShootKey));
+    for (const char* key :
+         {"Gamepad A", "Gamepad Start", "Gamepad LeftShoulder", "Gamepad RightTrigger"}) {
+        EXPECT_TRUE(input_.GetKeyDown(key)) << key;
+    }
+    EXPECT_FALSE(input_.GetKey("Gamepad LeftTrigger"));
+    EXPECT_FALSE(input_.GetKey("Escape")) << "a gamepad names no keyboard key";
+
     Feed(Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0));
+    Feed(Button(SDL_CONTROLLER_BUTTON_START, false));
     Frame();
-    EXPECT_TRUE(input_.GetKey(GamepadMapping::kShootKey)) << "A is still held";
-    Feed(Button(SDL_CONTROLLER_BUTTON_A, false));
-    Frame();
-    EXPECT_TRUE(input_.GetKeyUp(GamepadMapping::kShootKey));
+    EXPECT_TRUE(input_.GetKeyUp("Gamepad RightTrigger"));
+    EXPECT_TRUE(input_.GetKeyUp("Gamepad Start"));
+    EXPECT_TRUE(input_.GetKey("Gamepad A"));
 }
 
-TEST_F(SdlInputBridgeTest, ShouldersTurnAndBackOrStartAreEscape) {
-    Feed(Button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true));
-    Feed(Button(SDL_CONTROLLER_BUTTON_START, true));
+TEST_F(SdlInputBridgeTest, AButtonHeldOnTwoControllersGoesUpWithTheLast) {
+    Feed(Button(SDL_CONTROLLER_BUTTON_B, true));
+    Feed(Button(SDL_CONTROLLER_BUTTON_B, true));
+    Feed(Button(SDL_CONTROLLER_BUTTON_B, false));
     Frame();
-    EXPECT_TRUE(input_.GetKeyDown(GamepadMapping::kTurnKey));
-    EXPECT_TRUE(input_.GetKeyDown("Escape"));
+    EXPECT_TRUE(input_.GetKey("Gamepad B"));
+    Feed(Button(SDL_CONTROLLER_BUTTON_B, false));
+    Frame();
+    EXPECT_TRUE(input_.GetKeyUp("Gamepad B"));
 }
 
 TEST_F(SdlInputBridgeTest, APulledControllerLetsGoOfEverything) {
     Feed(Axis(SDL_CONTROLLER_AXIS_LEFTX, -32767));
     Feed(Button(SDL_CONTROLLER_BUTTON_A, true));
+    Feed(Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000));
     Frame();
     SDL_Event removed{};
     removed.type = SDL_CONTROLLERDEVICEREMOVED;
@@ -147,7 +159,8 @@ TEST_F(SdlInputBridgeTest, APulledControllerLetsGoOfEverything) {
     Feed(removed);
     Frame();
     EXPECT_FLOAT_EQ(input_.GetAxis("Horizontal"), 0.0f);
-    EXPECT_TRUE(input_.GetKeyUp(GamepadMapping::kShootKey));
+    EXPECT_TRUE(input_.GetKeyUp("Gamepad A"));
+    EXPECT_TRUE(input_.GetKeyUp("Gamepad RightTrigger"));
 }
 
 } // namespace

@@ -391,11 +391,57 @@ TEST(SurvivalControllerMenuTest, MenuButtonsLogAndLeaveForTheirScenes) {
     game::MainMenuController::LoadLevelMenuOnStart = false;
 }
 
-TEST_F(SurvivalControllerTest, EscapeQuitsTheGame) {
+struct ControlCase {
+    const char* name;
+    const char* key;
+    bool quits;
+    bool pauses;
+};
+
+class SurvivalControlsTest : public SurvivalControllerTest,
+                             public ::testing::WithParamInterface<ControlCase> {
+protected:
+    void Press(const char* key) {
+        auto& input = world.engine().GetSubsystem<engine::Input>();
+        input.OnKeyDown(key);
+        world.Step();
+        input.OnKeyUp(key);
+        world.Step();
+    }
+};
+
+// The keys as the arena's content binds them: Back leaves the game, Start and P pause.
+TEST_P(SurvivalControlsTest, BackQuitsAndPauseTogglesThePausePanel) {
+    const ControlCase c = GetParam();
     world.StartSurvival();
-    world.engine().GetSubsystem<engine::Input>().OnKeyDown("Escape");
+
+    Press(c.key);
+
+    EXPECT_EQ(world.engine().QuitRequested(), c.quits);
+    EXPECT_EQ(world.engine().time().TimeScale(), c.pauses ? 0.0f : 1.0f);
+    EXPECT_EQ(world.IsShown("Canvas/GamePause"), c.pauses);
+    if (c.pauses) {
+        Press(c.key);
+        EXPECT_EQ(world.engine().time().TimeScale(), 1.0f);
+        EXPECT_TRUE(world.IsShown("Canvas/Game"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SurvivalControlsTest,
+                         ::testing::Values(ControlCase{"Escape", "Escape", true, false},
+                                           ControlCase{"GamepadBack", "Gamepad Back", true, false},
+                                           ControlCase{"GamepadStart", "Gamepad Start", false,
+                                                       true},
+                                           ControlCase{"P", "P", false, true}),
+                         CaseName());
+
+TEST_F(SurvivalControllerTest, PauseDoesNothingOnceTheGameIsOver) {
+    world.StartSurvival();
+    GameModel::RaiseGameOver();
+    world.engine().GetSubsystem<engine::Input>().OnKeyDown("Gamepad Start");
     world.Step();
-    EXPECT_TRUE(world.engine().QuitRequested());
+    EXPECT_EQ(world.engine().time().TimeScale(), 1.0f);
+    EXPECT_FALSE(world.IsShown("Canvas/GamePause"));
 }
 
 TEST_F(SurvivalControllerTest, MusicIsCreatedOnceAndOutlivesReloads) {

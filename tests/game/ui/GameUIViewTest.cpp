@@ -205,7 +205,7 @@ TEST_F(HudTest, AmmunitionBarHidesWhenTheAmmunitionRunsOut) {
     GameModel::SetWeapon(WeaponType::Uzi);
     // A sixth of a second of fire left.
     GameModel::Ammo = 10.0f;
-    world.engine().GetSubsystem<engine::Input>().OnKeyDown(game::StickmanController::kFireKey);
+    world.engine().GetSubsystem<engine::Input>().OnKeyDown("Left Ctrl");
     world.Step();
     ASSERT_TRUE(world.IsShown(kAmmoBar));
 
