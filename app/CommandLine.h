@@ -23,13 +23,17 @@ struct CommandLine {
     std::optional<std::string> size;
     bool fullscreen = false;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> record;
     bool editor = false;
     bool help = false;
+    bool version = false;
 };
 
 // Throws std::invalid_argument with a message for the user on a usage error.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 std::string UsageText();
+// "riotyard" and the version of this build.
+std::string VersionText();
 
 } // namespace app

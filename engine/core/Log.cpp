@@ -33,6 +33,12 @@ bool CaptureSink::Mentions(std::string_view text) const {
     });
 }
 
+int CaptureSink::CountStartingWith(std::string_view prefix) const {
+    return static_cast<int>(
+        std::count_if(lines_.begin(), lines_.end(),
+                      [prefix](const std::string& line) { return line.starts_with(prefix); }));
+}
+
 std::vector<std::string> CaptureSink::LinesStartingWith(std::string_view prefix,
                                                         std::size_t from) const {
     std::vector<std::string> found;

@@ -42,6 +42,8 @@ public:
     int Count(std::string_view line) const;
     // A line with `text` anywhere in it.
     bool Mentions(std::string_view text) const;
+    // How many lines begin with `prefix`.
+    int CountStartingWith(std::string_view prefix) const;
     // The lines from index `from` on that begin with `prefix`.
     std::vector<std::string> LinesStartingWith(std::string_view prefix, std::size_t from = 0) const;
     void Clear() { lines_.clear(); }

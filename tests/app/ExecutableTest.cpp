@@ -2,6 +2,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "support/TestWorld.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -15,11 +16,10 @@ struct RunResult {
     std::string output;
 };
 
-// Runs the game executable with `args`, capturing its standard error and output.
-RunResult RunGame(const std::string& args, const testing_support::TempDir& dir) {
+// Runs a command line, capturing its standard error and output.
+RunResult RunProgram(const std::string& commandLine, const testing_support::TempDir& dir) {
     const std::string outputFile = (dir.Path() / "output.txt").string();
-    const std::string command =
-        std::string(RIOTYARD_EXECUTABLE) + " " + args + " >" + outputFile + " 2>&1";
+    const std::string command = commandLine + " >" + outputFile + " 2>&1";
     const int raw = std::system(command.c_str());
     RunResult result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -28,6 +28,11 @@ RunResult RunGame(const std::string& args, const testing_support::TempDir& dir) 
     text << in.rdbuf();
     result.output = text.str();
     return result;
+}
+
+// Runs the game executable of the build with `args`.
+RunResult RunGame(const std::string& args, const testing_support::TempDir& dir) {
+    return RunProgram(std::string(RIOTYARD_EXECUTABLE) + " " + args, dir);
 }
 
 std::string ReadAll(const std::filesystem::path& file) {
@@ -60,6 +65,9 @@ TEST_F(ExecutableTest, HeadlessRunWritesTheLogAndEndsNormally) {
 
 TEST_F(ExecutableTest, ExitStatusTellsUsageAndContentErrorsApart) {
     EXPECT_EQ(RunGame("--help", dir).status, 0);
+    const RunResult version = RunGame("--version", dir);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, "riotyard 1.6\n");
     const RunResult usage = RunGame("--frames", dir);
     EXPECT_EQ(usage.status, 2);
     EXPECT_NE(usage.output.find("--frames needs a value"), std::string::npos);
@@ -131,6 +139,84 @@ TEST_F(StoredProgressRunTest, ADamagedStoreIsMovedAsideAndTheGameRunsOnDefaults)
     }
     EXPECT_TRUE(movedAside);
     EXPECT_EQ(StoredLaunchCount(), 2);
+}
+
+// What `cmake --install` puts under a prefix is a game that runs from there: it finds its content
+// in share/riotyard with no arguments, and the desktop entry, icons and metainfo are in place.
+TEST(InstallTest, TheInstalledGameRunsFromItsPrefix) {
+    testing_support::TempDir dir;
+    const std::filesystem::path prefix = dir.Path() / "prefix";
+    const RunResult install = RunProgram(
+        std::string(CMAKE_COMMAND) + " --install " BUILD_DIR " --prefix " + prefix.string(), dir);
+    ASSERT_EQ(install.status, 0) << install.output;
+    for (const char* installed : {"bin/riotyard", "share/riotyard/assets/Scenes/Survival.json",
+                                  "share/applications/org.riotyard.RiotYard.desktop",
+                                  "share/metainfo/org.riotyard.RiotYard.metainfo.xml",
+                                  "share/icons/hicolor/256x256/apps/org.riotyard.RiotYard.png",
+                                  "share/icons/hicolor/scalable/apps/org.riotyard.RiotYard.svg"}) {
+        EXPECT_TRUE(std::filesystem::exists(prefix / installed)) << installed;
+    }
+    const RunResult metainfo =
+        RunProgram("appstreamcli validate --no-net " +
+                       (prefix / "share/metainfo/org.riotyard.RiotYard.metainfo.xml").string(),
+                   dir);
+    EXPECT_EQ(metainfo.status, 0) << metainfo.output;
+
+    const std::filesystem::path log = dir.Path() / "run.log";
+    const RunResult run = RunProgram("env -u RY_ASSETS_DIR " + (prefix / "bin/riotyard").string() +
+                                         " --headless --frames 30 --seed 1 --data-dir " +
+                                         (dir.Path() / "data").string() + " --log " + log.string(),
+                                     dir);
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string lines = ReadAll(log);
+    EXPECT_NE(lines.find("\" loaded"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("Content error"), std::string::npos) << lines;
+}
+
+// A run's recording replays it exactly: the same log, line for line, and the same stored progress.
+TEST(RecordingTest, ARecordedRunReplaysToTheSameLogAndProgress) {
+    testing_support::TempDir dir;
+    dir.Write("play.txt", "# walk, shoot, turn, pause and go on, at a coarser step later\n"
+                          "30 axis Vertical 1\n"
+                          "30 key-down Left Ctrl\n"
+                          "400 axis Horizontal -0.6\n"
+                          "500 frame-time 0.025\n"
+                          "700 axis Horizontal 0\n"
+                          "800 touch-down 3 0.25 0.5\n"
+                          "805 touch-move 3 0.3125 0.5\n"
+                          "810 touch-up 3\n"
+                          "900 key-up Left Ctrl\n");
+    const auto run = [&dir](const std::string& name, const std::string& input,
+                            const std::string& more) {
+        return RunGame("--headless --scene Survival --seed 7 --data-dir " +
+                           (dir.Path() / name).string() + " --log " +
+                           (dir.Path() / (name + ".log")).string() + " --input " +
+                           (dir.Path() / input).string() + " " + more,
+                       dir);
+    };
+    const std::string recording = (dir.Path() / "recorded.txt").string();
+    const RunResult played = run("played", "play.txt", "--frames 1500 --record " + recording);
+    ASSERT_EQ(played.status, 0) << played.output;
+    const std::string script = ReadAll(recording);
+    EXPECT_NE(script.find("30 key-down Left Ctrl\n"), std::string::npos) << script;
+    EXPECT_NE(script.find("500 frame-time 0.025"), std::string::npos) << script;
+    EXPECT_NE(script.find("1500 quit\n"), std::string::npos) << script;
+
+    const RunResult replayed = run("replayed", "recorded.txt", "");
+    ASSERT_EQ(replayed.status, 0) << replayed.output;
+    const std::string log = ReadAll(dir.Path() / "played.log");
+    EXPECT_GT(std::count(log.begin(), log.end(), '\n'), 10) << log;
+    EXPECT_EQ(ReadAll(dir.Path() / "replayed.log"), log);
+
+    const auto progress = [&dir](const std::string& name) {
+        return RunProgram("sqlite3 " + (dir.Path() / name / "prefs.sqlite3").string() +
+                              " 'SELECT key, value FROM prefs ORDER BY key'",
+                          dir)
+            .output;
+    };
+    const std::string stored = progress("played");
+    EXPECT_NE(stored.find("APP_LAUNCH_COUNT"), std::string::npos) << stored;
+    EXPECT_EQ(progress("replayed"), stored);
 }
 
 } // namespace

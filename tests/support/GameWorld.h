@@ -59,6 +59,8 @@ public:
     engine::GameObject& Object(std::string_view path);
     // An object by name at any depth of any loaded scene; null when there is none.
     engine::GameObject* Find(std::string_view name) { return engine().FindObject(name); }
+    // The first component of type T on the object at `path`, or else below it (inactive
+    // children included); throws when there is none.
     template <class T>
     T& Get(std::string_view path);
     const engine::UiLabel& Label(std::string_view path);
@@ -97,7 +99,7 @@ std::string EventLine(std::string_view name, std::string_view difficulty = "Hard
 
 template <class T>
 T& GameWorld::Get(std::string_view path) {
-    T* component = Object(path).GetComponent<T>();
+    T* component = Object(path).GetComponentInChildren<T>(true);
     if (component == nullptr) {
         throw std::runtime_error("no such component on " + std::string(path));
     }

@@ -86,6 +86,7 @@ def player_template() -> dict:
                             rotation=(CAMERA_PITCH, 0, 0), tag="MainCamera")
     camera_id = add_component(ids, camera, "Camera", fieldOfView=60, nearClipPlane=0.3,
                               farClipPlane=400)
+    add_component(ids, camera, "FollowCameraArm")
     for component in root["components"]:
         if component["type"] == "StickmanWeaponsView":
             component["_isPlayer"] = True

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/platform/sdl/ImGuiLayer.h"
 #include "engine/platform/sdl/SdlInputBridge.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -10,6 +11,11 @@
 #include "engine/render/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <ctime>
+#include <imgui.h>
+#include <string>
 
 namespace engine {
 
@@ -30,6 +36,31 @@ private:
     Uint64 last_ = SDL_GetPerformanceCounter();
 };
 
+class LiveRecording {
+public:
+    explicit LiveRecording(InputRecorder* recorder)
+        : recorder_(recorder) {
+        if (recorder_ != nullptr) {
+            recorder_->SetLive(true);
+        }
+    }
+    LiveRecording(const LiveRecording&) = delete;
+    LiveRecording& operator=(const LiveRecording&) = delete;
+    ~LiveRecording() {
+        if (recorder_ != nullptr) {
+            recorder_->SetLive(false);
+        }
+    }
+
+private:
+    InputRecorder* recorder_;
+};
+
+// Keys the window itself answers; the game never sees them.
+bool IsShellKey(SDL_Keycode key) {
+    return key == SDLK_F3 || key == SDLK_F11 || key == SDLK_F12;
+}
+
 bool LimitReached(const WindowOptions& options, int frames, double seconds) {
     return (options.frames && frames >= *options.frames) ||
            (options.seconds && seconds >= *options.seconds);
@@ -43,23 +74,47 @@ FrameLoop::FrameLoop(Engine& engine, SdlWindow& window, SdlInputBridge& input, I
     , window_(window)
     , input_(input)
     , imgui_(imgui)
-    , renderer_(renderer) {}
+    , renderer_(renderer) {
+    imgui_.SetOverlay([this] {
+        if (showFrameRate_) {
+            DrawFrameRate();
+        }
+    });
+}
 
 void FrameLoop::Run(const WindowOptions& options) {
     UpdateScreenSize();
     Stopwatch clock;
     int frames = 0;
     double elapsed = 0.0;
-    while (!LimitReached(options, frames, elapsed) && PumpEvents() && !engine_.QuitRequested()) {
+    InputRecorder* recorder = options.recorder;
+    while (!LimitReached(options, frames, elapsed)) {
+        if (recorder != nullptr) {
+            recorder->BeginFrame(frames);
+        }
+        if (!PumpEvents(recorder) || engine_.QuitRequested()) {
+            break;
+        }
         const double dt = clock.Lap();
         elapsed += dt;
+        averageFrameTime_ += (dt - averageFrameTime_) * std::min(1.0, dt * 2.0);
+        const float step = std::min(static_cast<float>(dt), WindowShell::kMaxFrameTime);
+        if (recorder != nullptr) {
+            recorder->RecordFrameTime(step);
+        }
         if (options.beforeFrame) {
             options.beforeFrame(engine_, frames);
         }
-        engine_.Step(std::min(static_cast<float>(dt), WindowShell::kMaxFrameTime));
+        engine_.Step(step);
         Draw();
+        if (screenshotWanted_) {
+            SaveScreenshot();
+        }
         window_.Swap();
         ++frames;
+    }
+    if (recorder != nullptr) {
+        recorder->Finish(frames);
     }
 }
 
@@ -68,7 +123,9 @@ void FrameLoop::Draw() {
     imgui_.Draw();
 }
 
-bool FrameLoop::PumpEvents() {
+bool FrameLoop::PumpEvents(InputRecorder* recorder) {
+    // What the window feeds the game now is the raw input a recording keeps.
+    const LiveRecording live(recorder);
     SDL_Event event;
     bool open = true;
     while (SDL_PollEvent(&event) != 0) {
@@ -77,9 +134,9 @@ bool FrameLoop::PumpEvents() {
             open = false;
         } else if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_.Id()) {
             HandleWindowEvent(event.window);
-        } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
+        } else if (event.type == SDL_KEYDOWN && IsShellKey(event.key.keysym.sym)) {
             if (event.key.repeat == 0) {
-                window_.ToggleFullscreen();
+                HandleShellKey(event.key.keysym.sym);
             }
         } else {
             input_.Handle(event);
@@ -101,6 +158,55 @@ void FrameLoop::UpdateScreenSize() {
     if (auto* render = engine_.FindSubsystem<RenderSystem>()) {
         render->SetViewportSize(pixels);
     }
+}
+
+void FrameLoop::HandleShellKey(SDL_Keycode key) {
+    if (key == SDLK_F3) {
+        showFrameRate_ = !showFrameRate_;
+    } else if (key == SDLK_F11) {
+        window_.ToggleFullscreen();
+    } else if (key == SDLK_F12) {
+        screenshotWanted_ = true;
+    }
+}
+
+void FrameLoop::DrawFrameRate() const {
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%.0f fps  %.1f ms", 1.0 / averageFrameTime_,
+                  averageFrameTime_ * 1000.0);
+    ImDrawList& draw = *ImGui::GetForegroundDrawList();
+    const ImVec2 size = ImGui::CalcTextSize(text.data());
+    draw.AddRectFilled(ImVec2(4.0f, 4.0f), ImVec2(size.x + 16.0f, size.y + 12.0f),
+                       IM_COL32(0, 0, 0, 170), 4.0f);
+    draw.AddText(ImVec2(10.0f, 8.0f), IM_COL32(255, 255, 255, 255), text.data());
+}
+
+void FrameLoop::SaveScreenshot() {
+    screenshotWanted_ = false;
+    const std::filesystem::path file = NextScreenshotFile();
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (!error && gl::WriteScreenshot(file, window_.DrawableSize())) {
+        engine_.log().Write("Screenshot saved to " + file.string());
+    } else {
+        engine_.log().Write("Screenshot could not be saved to " + file.string());
+    }
+}
+
+std::filesystem::path FrameLoop::NextScreenshotFile() const {
+    const std::filesystem::path& data = engine_.config().dataDir;
+    const std::filesystem::path folder =
+        (data.empty() ? std::filesystem::current_path() : data) / "screenshots";
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::array<char, 32> stamp{};
+    std::strftime(stamp.data(), stamp.size(), "riotyard-%Y%m%d-%H%M%S", &utc);
+    std::filesystem::path file = folder / (std::string(stamp.data()) + ".png");
+    for (int count = 2; std::filesystem::exists(file); ++count) {
+        file = folder / (std::string(stamp.data()) + "-" + std::to_string(count) + ".png");
+    }
+    return file;
 }
 
 } // namespace engine
