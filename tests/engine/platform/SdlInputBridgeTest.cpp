@@ -148,6 +148,17 @@ TEST_F(SdlInputBridgeTest, AButtonHeldOnTwoControllersGoesUpWithTheLast) {
     EXPECT_TRUE(input_.GetKeyUp("Gamepad B"));
 }
 
+TEST_F(SdlInputBridgeTest, TheDPadIsKeysOfItsOwnThatDoNotWalk) {
+    Feed(Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true));
+    Frame();
+    EXPECT_TRUE(input_.GetKeyDown("Gamepad DPadDown"));
+    EXPECT_FALSE(input_.GetKey("Down"));
+    EXPECT_FLOAT_EQ(input_.GetAxis("Vertical"), 0.0f);
+    Feed(Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false));
+    Frame();
+    EXPECT_TRUE(input_.GetKeyUp("Gamepad DPadDown"));
+}
+
 TEST_F(SdlInputBridgeTest, APulledControllerLetsGoOfEverything) {
     Feed(Axis(SDL_CONTROLLER_AXIS_LEFTX, -32767));
     Feed(Button(SDL_CONTROLLER_BUTTON_A, true));
