@@ -663,8 +663,14 @@ def spawn_points(b, prefix, points):
 
 
 def enemy_spawner(b):
-    swat = spawn_points(b, "SwatPoint", [(x, 0, 32) for x in (-20, -10, 0, 10, 20)])
-    prisoners = spawn_points(b, "PrisonersPoint", [(x, 0, -32) for x in (-20, -10, 0, 10, 20)])
+    # Five points a side in the yard and one a side at the far end of each mess hall, so the
+    # halls see fighting too and are no hiding place.
+    hall = Arena.HALL_FAR - 6
+    swat = spawn_points(b, "SwatPoint", [*((x, 0, 32) for x in (-20, -10, 0, 10, 20)),
+                                         (-hall, 0, 10), (hall, 0, 10)])
+    prisoners = spawn_points(b, "PrisonersPoint",
+                             [*((x, 0, -32) for x in (-20, -10, 0, 10, 20)), (-hall, 0, -10),
+                              (hall, 0, -10)])
     other = spawn_points(b, "OtherPoint", [(-11, 0, 11), (11, 0, 11), (-11, 0, -11),
                                            (11, 0, -11)])
     spawner = b.comp("EnemySpawner", _positionsSWAT=[ref(p) for p in swat],
