@@ -33,9 +33,9 @@ public:
     // Continuous fire hits at most this often, in seconds of scene time.
     static constexpr float kHitInterval = 0.03f;
     // The longest stretch of fire one hit stands for: the gap between hits of continuous fire
-    // at 25 frames per second and above, so that the first hit after a pause, or a single
+    // at 20 frames per second and above, so that the first hit after a pause, or a single
     // shot, deals about what a steady hit deals.
-    static constexpr float kMaxFireTimeOfHit = 0.04f;
+    static constexpr float kMaxFireTimeOfHit = 0.05f;
     // The seconds of fire a hit at `now` stands for when the previous one came at
     // `previousHitTime`: the time since, up to kMaxFireTimeOfHit. Hits come a whole number of
     // frames apart, so a hit per frame, one per two frames and one per five frames all deal
