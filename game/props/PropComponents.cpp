@@ -4,6 +4,7 @@
 #include "game/props/DestroyAfterTime.h"
 #include "game/props/DestroySoundOnFinish.h"
 #include "game/props/DontDestroyOnLoad.h"
+#include "game/props/MoveTransform.h"
 #include "game/props/ObjectGroup.h"
 #include "game/props/ObjectGroupController.h"
 
@@ -16,6 +17,7 @@ void RegisterPropComponents(engine::ComponentRegistry& registry) {
     DestroyAfterTime::RegisterType(registry);
     DestroySoundOnFinish::RegisterType(registry);
     DontDestroyOnLoad::RegisterType(registry);
+    MoveTransform::RegisterType(registry);
 }
 
 } // namespace game
