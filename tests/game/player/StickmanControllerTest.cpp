@@ -310,7 +310,7 @@ TEST_F(StickmanControllerTest, TurnButtonTurnsHalfWayRound) {
 
 TEST_F(StickmanControllerTest, TheTurnKeyTurnsOncePerPress) {
     const float before = player->transform().Forward().z;
-    input().OnKeyDown(game::StickmanController::kTurnKey);
+    input().OnKeyDown(game::PlayerKeys::kTurn);
     world.Step(3);
     EXPECT_NEAR(player->transform().Forward().z, -before, 1e-3f);
 }
