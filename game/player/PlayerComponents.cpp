@@ -1,7 +1,10 @@
 #include "game/player/PlayerComponents.h"
 
 #include "game/player/BloodScreen.h"
+#include "game/player/ButtonShootRobot.h"
+#include "game/player/EnergyBall.h"
 #include "game/player/StickmanController.h"
+#include "game/player/StickmanControllerZombie.h"
 #include "game/player/TouchTurnArea.h"
 
 namespace game {
@@ -10,6 +13,9 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
     StickmanController::RegisterType(registry);
     BloodScreen::RegisterType(registry);
     TouchTurnArea::RegisterType(registry);
+    StickmanControllerZombie::RegisterType(registry);
+    ButtonShootRobot::RegisterType(registry);
+    EnergyBall::RegisterType(registry);
 }
 
 } // namespace game

@@ -338,7 +338,22 @@ class Hud:
                               pivot=bottom_right)
         self.wiring.update(ButtonShootGO=ref(shoot), ButtonTurnGO=ref(turn),
                            _weaponShootButton=ref(shoot))
-        return [joystick, shoot, turn, speech]
+        return [joystick, shoot, turn, speech, self.robot_button()]
+
+    def robot_button(self):
+        """The special characters' energy ball, above the turn button. Its visible part is
+        what a finger presses; ButtonShootRobot hides it during the cooldown and removes the
+        whole button on the human sides."""
+        b = self.b
+        visuals = round_button(b, "Visuals", (110, 110), (0.5, 0.5), (0, 0),
+                               [0.15, 0.55, 0.95, 0.8], "EnergyBall", icon_scale=0.62)
+        bottom_right = (1, 1)
+        robot = b.obj("ButtonShootRobot", [rect(b, bottom_right, (110, 110), (-250, -190),
+                                                bottom_right)], [visuals])
+        robot["components"].append(b.comp("ButtonShootRobot", _visuals=ref(visuals)))
+        button = next(c for c in visuals["components"] if c["type"] == "UiButton")
+        button["onPress"] = [call(robot, "ButtonShootRobot", "OnPress")]
+        return robot
 
     def experience(self):
         b = self.b
