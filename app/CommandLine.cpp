@@ -74,6 +74,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             line.help = true;
+        } else if (arg == "--version") {
+            line.version = true;
         } else if (arg == "--headless") {
             line.headless = true;
         } else if (arg == "--fullscreen") {
@@ -95,12 +97,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return line;
 }
 
+std::string VersionText() {
+    return "riotyard " RIOTYARD_VERSION "\n";
+}
+
 std::string UsageText() {
     return "usage: riotyard [--scene NAME] [--headless] [--frames N | --seconds S] [--dt SECONDS]\n"
            "                [--seed N] [--input FILE] [--data-dir DIR] [--log FILE] [--assets "
            "DIR]\n"
            "                [--deployment FILE] [--size WxH] [--fullscreen] [--screenshot FILE]\n"
-           "                [--editor]\n"
+           "                [--editor] [--version]\n"
            "\n"
            "  --scene NAME       start in this scene (default: the first scene)\n"
            "  --headless         no window, no sound, fixed time step; for tests and tools\n"
@@ -117,6 +123,7 @@ std::string UsageText() {
            "  --fullscreen       start in full screen (F11 toggles)\n"
            "  --screenshot FILE  write a PNG of the last frame\n"
            "  --editor           enable the development tools\n"
+           "  --version          print the version and stop\n"
            "\n"
            "Exit status: 0 normal end, 2 usage error, 3 content error.\n";
 }

@@ -25,11 +25,14 @@ struct CommandLine {
     std::optional<std::filesystem::path> screenshot;
     bool editor = false;
     bool help = false;
+    bool version = false;
 };
 
 // Throws std::invalid_argument with a message for the user on a usage error.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 std::string UsageText();
+// "riotyard" and the version of this build.
+std::string VersionText();
 
 } // namespace app

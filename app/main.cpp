@@ -151,6 +151,10 @@ int main(int argc, char** argv) {
             std::cout << app::UsageText();
             return 0;
         }
+        if (line.version) {
+            std::cout << app::VersionText();
+            return 0;
+        }
         return Run(line, argv[0]);
     } catch (const std::invalid_argument& error) {
         std::cerr << "riotyard: " << error.what() << "\n" << app::UsageText();

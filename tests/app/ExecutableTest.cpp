@@ -15,11 +15,10 @@ struct RunResult {
     std::string output;
 };
 
-// Runs the game executable with `args`, capturing its standard error and output.
-RunResult RunGame(const std::string& args, const testing_support::TempDir& dir) {
+// Runs a command line, capturing its standard error and output.
+RunResult RunProgram(const std::string& commandLine, const testing_support::TempDir& dir) {
     const std::string outputFile = (dir.Path() / "output.txt").string();
-    const std::string command =
-        std::string(RIOTYARD_EXECUTABLE) + " " + args + " >" + outputFile + " 2>&1";
+    const std::string command = commandLine + " >" + outputFile + " 2>&1";
     const int raw = std::system(command.c_str());
     RunResult result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -28,6 +27,11 @@ RunResult RunGame(const std::string& args, const testing_support::TempDir& dir) 
     text << in.rdbuf();
     result.output = text.str();
     return result;
+}
+
+// Runs the game executable of the build with `args`.
+RunResult RunGame(const std::string& args, const testing_support::TempDir& dir) {
+    return RunProgram(std::string(RIOTYARD_EXECUTABLE) + " " + args, dir);
 }
 
 std::string ReadAll(const std::filesystem::path& file) {
@@ -60,6 +64,9 @@ TEST_F(ExecutableTest, HeadlessRunWritesTheLogAndEndsNormally) {
 
 TEST_F(ExecutableTest, ExitStatusTellsUsageAndContentErrorsApart) {
     EXPECT_EQ(RunGame("--help", dir).status, 0);
+    const RunResult version = RunGame("--version", dir);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, "riotyard 1.6\n");
     const RunResult usage = RunGame("--frames", dir);
     EXPECT_EQ(usage.status, 2);
     EXPECT_NE(usage.output.find("--frames needs a value"), std::string::npos);
@@ -131,6 +138,38 @@ TEST_F(StoredProgressRunTest, ADamagedStoreIsMovedAsideAndTheGameRunsOnDefaults)
     }
     EXPECT_TRUE(movedAside);
     EXPECT_EQ(StoredLaunchCount(), 2);
+}
+
+// What `cmake --install` puts under a prefix is a game that runs from there: it finds its content
+// in share/riotyard with no arguments, and the desktop entry, icons and metainfo are in place.
+TEST(InstallTest, TheInstalledGameRunsFromItsPrefix) {
+    testing_support::TempDir dir;
+    const std::filesystem::path prefix = dir.Path() / "prefix";
+    const RunResult install = RunProgram(
+        std::string(CMAKE_COMMAND) + " --install " BUILD_DIR " --prefix " + prefix.string(), dir);
+    ASSERT_EQ(install.status, 0) << install.output;
+    for (const char* installed : {"bin/riotyard", "share/riotyard/assets/Scenes/Survival.json",
+                                  "share/applications/org.riotyard.RiotYard.desktop",
+                                  "share/metainfo/org.riotyard.RiotYard.metainfo.xml",
+                                  "share/icons/hicolor/256x256/apps/org.riotyard.RiotYard.png",
+                                  "share/icons/hicolor/scalable/apps/org.riotyard.RiotYard.svg"}) {
+        EXPECT_TRUE(std::filesystem::exists(prefix / installed)) << installed;
+    }
+    const RunResult metainfo =
+        RunProgram("appstreamcli validate --no-net " +
+                       (prefix / "share/metainfo/org.riotyard.RiotYard.metainfo.xml").string(),
+                   dir);
+    EXPECT_EQ(metainfo.status, 0) << metainfo.output;
+
+    const std::filesystem::path log = dir.Path() / "run.log";
+    const RunResult run = RunProgram("env -u RY_ASSETS_DIR " + (prefix / "bin/riotyard").string() +
+                                         " --headless --frames 30 --seed 1 --data-dir " +
+                                         (dir.Path() / "data").string() + " --log " + log.string(),
+                                     dir);
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string lines = ReadAll(log);
+    EXPECT_NE(lines.find("\" loaded"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("Content error"), std::string::npos) << lines;
 }
 
 } // namespace

@@ -53,6 +53,7 @@ def add_player_rig(body: stickman.Body) -> tuple[int, int]:
                             rotation=(CAMERA_PITCH, 0, 0), tag="MainCamera")
     camera_id = body.add_component(camera, "Camera", fieldOfView=60, nearClipPlane=0.3,
                                    farClipPlane=400)
+    body.add_component(camera, "FollowCameraArm")
     return controller, camera_id
 
 

@@ -10,6 +10,11 @@
 #include "engine/render/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <ctime>
+#include <imgui.h>
+#include <string>
 
 namespace engine {
 
@@ -30,6 +35,11 @@ private:
     Uint64 last_ = SDL_GetPerformanceCounter();
 };
 
+// Keys the window itself answers; the game never sees them.
+bool IsShellKey(SDL_Keycode key) {
+    return key == SDLK_F3 || key == SDLK_F11 || key == SDLK_F12;
+}
+
 bool LimitReached(const WindowOptions& options, int frames, double seconds) {
     return (options.frames && frames >= *options.frames) ||
            (options.seconds && seconds >= *options.seconds);
@@ -43,7 +53,13 @@ FrameLoop::FrameLoop(Engine& engine, SdlWindow& window, SdlInputBridge& input, I
     , window_(window)
     , input_(input)
     , imgui_(imgui)
-    , renderer_(renderer) {}
+    , renderer_(renderer) {
+    imgui_.SetOverlay([this] {
+        if (showFrameRate_) {
+            DrawFrameRate();
+        }
+    });
+}
 
 void FrameLoop::Run(const WindowOptions& options) {
     UpdateScreenSize();
@@ -53,11 +69,15 @@ void FrameLoop::Run(const WindowOptions& options) {
     while (!LimitReached(options, frames, elapsed) && PumpEvents() && !engine_.QuitRequested()) {
         const double dt = clock.Lap();
         elapsed += dt;
+        averageFrameTime_ += (dt - averageFrameTime_) * std::min(1.0, dt * 2.0);
         if (options.beforeFrame) {
             options.beforeFrame(engine_, frames);
         }
         engine_.Step(std::min(static_cast<float>(dt), WindowShell::kMaxFrameTime));
         Draw();
+        if (screenshotWanted_) {
+            SaveScreenshot();
+        }
         window_.Swap();
         ++frames;
     }
@@ -77,9 +97,9 @@ bool FrameLoop::PumpEvents() {
             open = false;
         } else if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_.Id()) {
             HandleWindowEvent(event.window);
-        } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
+        } else if (event.type == SDL_KEYDOWN && IsShellKey(event.key.keysym.sym)) {
             if (event.key.repeat == 0) {
-                window_.ToggleFullscreen();
+                HandleShellKey(event.key.keysym.sym);
             }
         } else {
             input_.Handle(event);
@@ -101,6 +121,55 @@ void FrameLoop::UpdateScreenSize() {
     if (auto* render = engine_.FindSubsystem<RenderSystem>()) {
         render->SetViewportSize(pixels);
     }
+}
+
+void FrameLoop::HandleShellKey(SDL_Keycode key) {
+    if (key == SDLK_F3) {
+        showFrameRate_ = !showFrameRate_;
+    } else if (key == SDLK_F11) {
+        window_.ToggleFullscreen();
+    } else if (key == SDLK_F12) {
+        screenshotWanted_ = true;
+    }
+}
+
+void FrameLoop::DrawFrameRate() const {
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%.0f fps  %.1f ms", 1.0 / averageFrameTime_,
+                  averageFrameTime_ * 1000.0);
+    ImDrawList& draw = *ImGui::GetForegroundDrawList();
+    const ImVec2 size = ImGui::CalcTextSize(text.data());
+    draw.AddRectFilled(ImVec2(4.0f, 4.0f), ImVec2(size.x + 16.0f, size.y + 12.0f),
+                       IM_COL32(0, 0, 0, 170), 4.0f);
+    draw.AddText(ImVec2(10.0f, 8.0f), IM_COL32(255, 255, 255, 255), text.data());
+}
+
+void FrameLoop::SaveScreenshot() {
+    screenshotWanted_ = false;
+    const std::filesystem::path file = NextScreenshotFile();
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (!error && gl::WriteScreenshot(file, window_.DrawableSize())) {
+        engine_.log().Write("Screenshot saved to " + file.string());
+    } else {
+        engine_.log().Write("Screenshot could not be saved to " + file.string());
+    }
+}
+
+std::filesystem::path FrameLoop::NextScreenshotFile() const {
+    const std::filesystem::path& data = engine_.config().dataDir;
+    const std::filesystem::path folder =
+        (data.empty() ? std::filesystem::current_path() : data) / "screenshots";
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::array<char, 32> stamp{};
+    std::strftime(stamp.data(), stamp.size(), "riotyard-%Y%m%d-%H%M%S", &utc);
+    std::filesystem::path file = folder / (std::string(stamp.data()) + ".png");
+    for (int count = 2; std::filesystem::exists(file); ++count) {
+        file = folder / (std::string(stamp.data()) + "-" + std::to_string(count) + ".png");
+    }
+    return file;
 }
 
 } // namespace engine

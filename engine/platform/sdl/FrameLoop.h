@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <filesystem>
 
 namespace engine {
 
@@ -14,7 +15,8 @@ namespace gl {
 class GlRenderer;
 }
 
-// One windowed run's frames: events, a capped engine step, drawing, presenting.
+// One windowed run's frames: events, a capped engine step, drawing, presenting. F3 shows the
+// frame rate and frame time over the game; F12 saves a screenshot under the data folder.
 class FrameLoop {
 public:
     FrameLoop(Engine& engine, SdlWindow& window, SdlInputBridge& input, ImGuiLayer& imgui,
@@ -29,12 +31,20 @@ private:
     bool PumpEvents();
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void UpdateScreenSize();
+    void HandleShellKey(SDL_Keycode key);
+    void DrawFrameRate() const;
+    void SaveScreenshot();
+    std::filesystem::path NextScreenshotFile() const;
 
     Engine& engine_;
     SdlWindow& window_;
     SdlInputBridge& input_;
     ImGuiLayer& imgui_;
     gl::GlRenderer& renderer_;
+    bool showFrameRate_ = false;
+    bool screenshotWanted_ = false;
+    // Seconds per frame, smoothed over about half a second.
+    double averageFrameTime_ = 1.0 / 60.0;
 };
 
 } // namespace engine

@@ -34,6 +34,9 @@ void ImGuiLayer::NewFrame() {
 }
 
 void ImGuiLayer::EndFrame() {
+    if (overlay_) {
+        overlay_();
+    }
     ImGui::Render();
     frameReady_ = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <functional>
 
 namespace engine {
 
@@ -17,11 +18,14 @@ public:
     void NewFrame();
     // Finishes the frame begun by NewFrame; Draw() then shows it.
     void EndFrame();
+    // Drawn over everything at the end of each frame, by the shell's own overlays.
+    void SetOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
     // Draws the last finished frame (again, if asked twice).
     void Draw();
 
 private:
     bool frameReady_ = false;
+    std::function<void()> overlay_;
 };
 
 } // namespace engine

@@ -6,7 +6,10 @@
 #include "engine/input/InputModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
+#include "support/TestWorld.h"
 
+#include <SDL.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -22,7 +25,9 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         engine::EngineConfig config;
         config.headless = false;
+        config.dataDir = data_.Path();
         engine_ = std::make_unique<engine::Engine>(std::move(config));
+        log_ = &engine_->log().Capture();
         engine::InstallContent(*engine_);
         engine::InstallInput(*engine_);
         engine::InstallUi(*engine_);
@@ -43,7 +48,17 @@ protected:
         return true;
     }
 
+    // Presses a key the way SDL reports it, for the frame after.
+    static void PressKey(SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        SDL_PushEvent(&event);
+    }
+
+    testing_support::TempDir data_;
     std::unique_ptr<engine::Engine> engine_;
+    engine::CaptureSink* log_ = nullptr;
     engine::WindowOptions options_;
 };
 
@@ -103,6 +118,28 @@ TEST_F(WindowShellTest, WithoutADisplayItSaysSoInsteadOfRunningInvisibly) {
     EXPECT_EQ(status, engine::WindowShell::kNoWindow);
     EXPECT_NE(message.find("no display"), std::string::npos) << message;
     EXPECT_NE(message.find("--headless"), std::string::npos) << message;
+}
+
+TEST_F(WindowShellTest, F12SavesAScreenshotUnderTheDataFolderAndLogsWhere) {
+    options_.frames = 4;
+    options_.beforeFrame = [](engine::Engine&, int frame) {
+        if (frame == 1) {
+            PressKey(SDLK_F12);
+        }
+    };
+    if (!Run()) {
+        GTEST_SKIP() << "no GL context";
+    }
+    std::vector<std::filesystem::path> saved;
+    for (const auto& entry : std::filesystem::directory_iterator(data_.Path() / "screenshots")) {
+        saved.push_back(entry.path());
+    }
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].extension(), ".png");
+    EXPECT_GT(std::filesystem::file_size(saved[0]), 0u);
+    const std::vector<std::string> lines = log_->Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Screenshot saved to " + saved[0].string()),
+              lines.end());
 }
 
 } // namespace
