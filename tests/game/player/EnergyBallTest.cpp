@@ -62,8 +62,9 @@ TEST_F(EnergyBallTest, ThrownFromInsideABodyItLeavesThatBodyBehind) {
     world.Step();
     Build({Box("Thrower", {0.0f, 1.2f, 0.0f}, {0.8f, 2.4f, 0.8f}, 8)});
     world.Step(30);
-    ball = engine::Handle<engine::GameObject>(engine().GetSubsystem<engine::Resources>().Instantiate(
-        "Game/EnergyBall", engine::Vec3(0.0f, 1.2f, 0.0f)));
+    ball =
+        engine::Handle<engine::GameObject>(engine().GetSubsystem<engine::Resources>().Instantiate(
+            "Game/EnergyBall", engine::Vec3(0.0f, 1.2f, 0.0f)));
     world.StepSeconds(0.5f);
     EXPECT_TRUE(ball);
     EXPECT_EQ(CountLogLines("Game/ExplosionLavaBall"), 0);
