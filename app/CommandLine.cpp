@@ -69,6 +69,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
              line.size = v;
          }},
         {"--screenshot", [&](const std::string& v) { line.screenshot = v; }},
+        {"--record", [&](const std::string& v) { line.record = v; }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -106,7 +107,7 @@ std::string UsageText() {
            "                [--seed N] [--input FILE] [--data-dir DIR] [--log FILE] [--assets "
            "DIR]\n"
            "                [--deployment FILE] [--size WxH] [--fullscreen] [--screenshot FILE]\n"
-           "                [--editor] [--version]\n"
+           "                [--record FILE] [--editor] [--version]\n"
            "\n"
            "  --scene NAME       start in this scene (default: the first scene)\n"
            "  --headless         no window, no sound, fixed time step; for tests and tools\n"
@@ -122,6 +123,7 @@ std::string UsageText() {
            "  --size WxH         window size (default 1280x720)\n"
            "  --fullscreen       start in full screen (F11 toggles)\n"
            "  --screenshot FILE  write a PNG of the last frame\n"
+           "  --record FILE      write the run's input as an input script that replays it\n"
            "  --editor           enable the development tools\n"
            "  --version          print the version and stop\n"
            "\n"

@@ -23,6 +23,7 @@ struct CommandLine {
     std::optional<std::string> size;
     bool fullscreen = false;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> record;
     bool editor = false;
     bool help = false;
     bool version = false;

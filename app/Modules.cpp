@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/joystick/JoystickModule.h"
 #include "engine/navigation/NavigationModule.h"
 #include "engine/physics/PhysicsModule.h"
@@ -19,6 +20,15 @@
 #include <charconv>
 
 namespace app {
+
+namespace {
+// Numbers were checked when the script was read.
+float ScriptNumber(const std::string& text) {
+    float value = 0.0f;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+} // namespace
 
 void InstallServices(engine::Engine& engine) {
     engine::InstallContent(engine);
@@ -46,10 +56,15 @@ engine::ScriptVerbs MakeScriptVerbs(engine::Engine& engine) {
     verbs.Add("key-down", {Arg::Rest}, [&input](const auto& e) { input.OnKeyDown(e.args[0]); });
     verbs.Add("key-up", {Arg::Rest}, [&input](const auto& e) { input.OnKeyUp(e.args[0]); });
     verbs.Add("axis", {Arg::Word, Arg::Number}, [&input](const auto& e) {
-        float value = 0.0f;
-        std::from_chars(e.args[1].data(), e.args[1].data() + e.args[1].size(), value);
-        input.SetAxisSource(e.args[0], "script", value);
+        input.SetAxisSource(e.args[0], "script", ScriptNumber(e.args[1]));
     });
+    verbs.Add("pointer-move", {Arg::Number, Arg::Number}, [&input](const auto& e) {
+        input.OnPointerMove({ScriptNumber(e.args[0]), ScriptNumber(e.args[1])});
+    });
+    verbs.Add("pointer-down", {}, [&input](const auto&) { input.OnPointerButton(true); });
+    verbs.Add("pointer-up", {}, [&input](const auto&) { input.OnPointerButton(false); });
+    // The shells read the time step before the frame; nothing is left to do then.
+    verbs.Add(std::string(engine::kFrameTimeVerb), {Arg::Number}, [](const auto&) {});
     verbs.Add("quit", {}, [&engine](const auto&) { engine.Quit(); });
     engine::AddUiScriptVerbs(verbs, engine);
     return verbs;

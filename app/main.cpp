@@ -5,6 +5,8 @@
 #include "engine/content/AssetFiles.h"
 #include "engine/content/JsonFile.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/platform/HeadlessShell.h"
 #include "engine/platform/sdl/WindowShell.h"
 #include "game/GameModule.h"
@@ -77,12 +79,32 @@ bool ApplyDeployment(engine::Engine& engine, const app::CommandLine& line) {
     return true;
 }
 
-int RunHeadless(engine::Engine& engine, const app::CommandLine& line,
-                const engine::InputScript* script, const engine::ScriptVerbs& verbs);
-int RunWindowed(engine::Engine& engine, const app::CommandLine& line,
-                const engine::InputScript* script, const engine::ScriptVerbs& verbs);
+// What a run is fed and what keeps a record of it.
+struct RunInput {
+    const engine::InputScript* script = nullptr;
+    const engine::ScriptVerbs& verbs;
+    engine::InputRecorder* recorder = nullptr;
+};
+
+int RunHeadless(engine::Engine& engine, const app::CommandLine& line, const RunInput& input);
+int RunWindowed(engine::Engine& engine, const app::CommandLine& line, const RunInput& input);
+
+// Starts the recording of --record FILE, with how to replay it.
+void StartRecording(std::optional<engine::InputRecorder>& recorder, engine::Engine& engine,
+                    const app::CommandLine& line) {
+    if (!line.record) {
+        return;
+    }
+    recorder.emplace(*line.record);
+    recorder->Comment("riotyard input recording; replay with: riotyard --headless --seed " +
+                      std::to_string(engine.config().seed) + " --scene " +
+                      line.scene.value_or(kFirstScene) + " --input " + line.record->string());
+    engine.GetSubsystem<engine::Input>().SetRecorder(&*recorder);
+}
 
 int Run(const app::CommandLine& line, const char* executable) {
+    // Made before the engine so that it outlives the input holding it.
+    std::optional<engine::InputRecorder> recorder;
     engine::Engine engine(MakeConfig(line, executable));
     app::InstallServices(engine);
     app::InstallModules(engine);
@@ -98,29 +120,29 @@ int Run(const app::CommandLine& line, const char* executable) {
             throw std::invalid_argument(line.inputScript->string() + ": " + error.what());
         }
     }
+    StartRecording(recorder, engine, line);
     if (!engine.scenes().LoadSceneNow(line.scene.value_or(kFirstScene))) {
         return kExitContent;
     }
-    return line.headless ? RunHeadless(engine, line, script ? &*script : nullptr, verbs)
-                         : RunWindowed(engine, line, script ? &*script : nullptr, verbs);
+    const RunInput input{script ? &*script : nullptr, verbs, recorder ? &*recorder : nullptr};
+    return line.headless ? RunHeadless(engine, line, input) : RunWindowed(engine, line, input);
 }
 
-int RunHeadless(engine::Engine& engine, const app::CommandLine& line,
-                const engine::InputScript* script, const engine::ScriptVerbs& verbs) {
+int RunHeadless(engine::Engine& engine, const app::CommandLine& line, const RunInput& input) {
     engine::HeadlessOptions options;
     options.dt = line.dt;
     options.frames = line.frames;
     if (line.seconds) {
         options.frames = static_cast<long>(std::ceil(*line.seconds / line.dt - 1e-6));
     }
-    options.script = script;
-    options.verbs = &verbs;
+    options.script = input.script;
+    options.verbs = &input.verbs;
+    options.recorder = input.recorder;
     engine::RunHeadless(engine, options);
     return 0;
 }
 
-int RunWindowed(engine::Engine& engine, const app::CommandLine& line,
-                const engine::InputScript* script, const engine::ScriptVerbs& verbs) {
+int RunWindowed(engine::Engine& engine, const app::CommandLine& line, const RunInput& input) {
     engine::WindowOptions options;
     if (line.size) {
         const auto x = line.size->find('x');
@@ -132,10 +154,15 @@ int RunWindowed(engine::Engine& engine, const app::CommandLine& line,
         options.frames = static_cast<int>(*line.frames);
     }
     options.seconds = line.seconds;
-    if (script != nullptr) {
-        options.beforeFrame = [script, &verbs](engine::Engine&, int frame) {
-            for (const engine::ScriptEvent* event : script->EventsAt(frame)) {
-                verbs.Run(*event);
+    options.recorder = input.recorder;
+    if (input.script != nullptr) {
+        options.beforeFrame = [&input](engine::Engine&, int frame) {
+            for (const engine::ScriptEvent* event : input.script->EventsAt(frame)) {
+                if (input.recorder != nullptr) {
+                    input.recorder->RunScripted(*event, input.verbs);
+                } else {
+                    input.verbs.Run(*event);
+                }
             }
         };
     }

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/input/InputRecorder.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,35 +25,47 @@ bool Contains(const std::vector<std::string>& keys, std::string_view key) {
 } // namespace
 
 void Input::OnKeyDown(std::string_view key) {
+    Record([&] { return "key-down " + std::string(key); });
     pendingDown_.emplace_back(key);
 }
 
 void Input::OnKeyUp(std::string_view key) {
+    Record([&] { return "key-up " + std::string(key); });
     pendingUp_.emplace_back(key);
 }
 
 void Input::SetAxisSource(std::string_view axis, std::string_view source, float value) {
+    Record([&] { return "axis " + std::string(axis) + " " + InputRecorder::Number(value); });
     auto& sources = axisSources_[std::string(axis)];
     sources.insert_or_assign(std::string(source), value);
 }
 
 void Input::OnPointerMove(Vec2 position) {
+    Record([&] { return "pointer-move " + InputRecorder::Position(position); });
     pointer_ = position;
 }
 
 void Input::OnPointerButton(bool down) {
+    Record([&] { return std::string(down ? "pointer-down" : "pointer-up"); });
     (down ? pendingPointerDown_ : pendingPointerUp_) = true;
 }
 
 void Input::OnTouchDown(int id, Vec2 position) {
+    Record([&] {
+        return "touch-down " + std::to_string(id) + " " + InputRecorder::Position(position);
+    });
     pendingTouches_.push_back(Touch{id, position, Touch::Phase::Began});
 }
 
 void Input::OnTouchMove(int id, Vec2 position) {
+    Record([&] {
+        return "touch-move " + std::to_string(id) + " " + InputRecorder::Position(position);
+    });
     pendingTouches_.push_back(Touch{id, position, Touch::Phase::Moved});
 }
 
 void Input::OnTouchUp(int id) {
+    Record([&] { return "touch-up " + std::to_string(id); });
     pendingTouches_.push_back(Touch{id, Vec2(0.0f), Touch::Phase::Ended});
 }
 

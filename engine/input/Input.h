@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Subsystem.h"
+#include "engine/input/InputRecorder.h"
 
 #include <map>
 #include <optional>
@@ -35,6 +36,8 @@ public:
     void OnTouchMove(int id, Vec2 position);
     void OnTouchUp(int id);
     void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
+    // Raw events are also written here, while it is live; null records nothing.
+    void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
 
     void GatherInput() override;
 
@@ -56,9 +59,16 @@ public:
     Vec2 ScreenSize() const { return screenSize_; }
 
 private:
+    template <class MakeLine>
+    void Record(MakeLine&& makeLine) {
+        if (recorder_ != nullptr) {
+            recorder_->RecordRaw(makeLine());
+        }
+    }
     void GatherTouches();
     float KeyboardAxis(std::string_view axis) const;
 
+    InputRecorder* recorder_ = nullptr;
     std::map<std::string, bool, std::less<>> held_;
     std::vector<std::string> pendingDown_;
     std::vector<std::string> pendingUp_;

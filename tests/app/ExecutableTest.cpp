@@ -2,6 +2,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "support/TestWorld.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -170,6 +171,52 @@ TEST(InstallTest, TheInstalledGameRunsFromItsPrefix) {
     const std::string lines = ReadAll(log);
     EXPECT_NE(lines.find("\" loaded"), std::string::npos) << lines;
     EXPECT_EQ(lines.find("Content error"), std::string::npos) << lines;
+}
+
+// A run's recording replays it exactly: the same log, line for line, and the same stored progress.
+TEST(RecordingTest, ARecordedRunReplaysToTheSameLogAndProgress) {
+    testing_support::TempDir dir;
+    dir.Write("play.txt", "# walk, shoot, turn, pause and go on, at a coarser step later\n"
+                          "30 axis Vertical 1\n"
+                          "30 key-down Left Ctrl\n"
+                          "400 axis Horizontal -0.6\n"
+                          "500 frame-time 0.025\n"
+                          "700 axis Horizontal 0\n"
+                          "800 touch-down 3 0.25 0.5\n"
+                          "805 touch-move 3 0.3125 0.5\n"
+                          "810 touch-up 3\n"
+                          "900 key-up Left Ctrl\n");
+    const auto run = [&dir](const std::string& name, const std::string& input,
+                            const std::string& more) {
+        return RunGame("--headless --scene Survival --seed 7 --data-dir " +
+                           (dir.Path() / name).string() + " --log " +
+                           (dir.Path() / (name + ".log")).string() + " --input " +
+                           (dir.Path() / input).string() + " " + more,
+                       dir);
+    };
+    const std::string recording = (dir.Path() / "recorded.txt").string();
+    const RunResult played = run("played", "play.txt", "--frames 1500 --record " + recording);
+    ASSERT_EQ(played.status, 0) << played.output;
+    const std::string script = ReadAll(recording);
+    EXPECT_NE(script.find("30 key-down Left Ctrl\n"), std::string::npos) << script;
+    EXPECT_NE(script.find("500 frame-time 0.025"), std::string::npos) << script;
+    EXPECT_NE(script.find("1500 quit\n"), std::string::npos) << script;
+
+    const RunResult replayed = run("replayed", "recorded.txt", "");
+    ASSERT_EQ(replayed.status, 0) << replayed.output;
+    const std::string log = ReadAll(dir.Path() / "played.log");
+    EXPECT_GT(std::count(log.begin(), log.end(), '\n'), 10) << log;
+    EXPECT_EQ(ReadAll(dir.Path() / "replayed.log"), log);
+
+    const auto progress = [&dir](const std::string& name) {
+        return RunProgram("sqlite3 " + (dir.Path() / name / "prefs.sqlite3").string() +
+                              " 'SELECT key, value FROM prefs ORDER BY key'",
+                          dir)
+            .output;
+    };
+    const std::string stored = progress("played");
+    EXPECT_NE(stored.find("APP_LAUNCH_COUNT"), std::string::npos) << stored;
+    EXPECT_EQ(progress("replayed"), stored);
 }
 
 } // namespace

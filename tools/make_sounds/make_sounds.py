@@ -332,16 +332,38 @@ SOUNDS = {
     "Music": music,
 }
 
-# How loud each sound peaks, as a fraction of full scale: effects near the top, music below
-# them so shots stay clear over it.
-PEAKS = {"Music": 0.6, "Footstep": 0.6, "Click": 0.5}
+# Every sound is written at one loudness: its loudest 50 ms are LOUDNESS_DB below full scale
+# (the "RMS Pk" of sox's stats, which tools/check_sound_mix.py measures). Peaks that would then
+# go past PEAK_LIMIT are rounded off by a soft limiter rather than clipped.
+LOUDNESS_DB = -18.0
+PEAK_LIMIT = 0.89
+WINDOW = int(RATE * 0.05)
 
 
-def write_wav(path, samples, peak):
-    loudest = max(abs(x) for x in samples) or 1.0
-    gain = peak / loudest
-    data = b"".join(struct.pack("<h", int(round(max(-1.0, min(1.0, x * gain)) * 32767)))
-                    for x in samples)
+def loudest_window_rms(samples):
+    loudest = 0.0
+    for start in range(0, max(1, len(samples) - WINDOW + 1), WINDOW // 2):
+        window = samples[start:start + WINDOW]
+        loudest = max(loudest, math.sqrt(sum(x * x for x in window) / len(window)))
+    return loudest or 1.0
+
+
+def soft_limit(x):
+    knee = 0.6 * PEAK_LIMIT
+    if abs(x) <= knee:
+        return x
+    room = PEAK_LIMIT - knee
+    over = abs(x) - knee
+    return math.copysign(knee + room * math.tanh(over / room), x)
+
+
+def normalised(samples):
+    gain = 10.0 ** (LOUDNESS_DB / 20.0) / loudest_window_rms(samples)
+    return [soft_limit(x * gain) for x in samples]
+
+
+def write_wav(path, samples):
+    data = b"".join(struct.pack("<h", int(round(x * 32767))) for x in normalised(samples))
     with wave.open(str(path), "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
@@ -357,7 +379,7 @@ def main():
     args.out.mkdir(parents=True, exist_ok=True)
     for name, make in SOUNDS.items():
         path = args.out / (name + ".wav")
-        write_wav(path, make(), PEAKS.get(name, 0.9))
+        write_wav(path, make())
         print(f"{path}: {path.stat().st_size} bytes")
 
 

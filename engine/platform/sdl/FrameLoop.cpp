@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/platform/sdl/ImGuiLayer.h"
 #include "engine/platform/sdl/SdlInputBridge.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -35,6 +36,26 @@ private:
     Uint64 last_ = SDL_GetPerformanceCounter();
 };
 
+class LiveRecording {
+public:
+    explicit LiveRecording(InputRecorder* recorder)
+        : recorder_(recorder) {
+        if (recorder_ != nullptr) {
+            recorder_->SetLive(true);
+        }
+    }
+    LiveRecording(const LiveRecording&) = delete;
+    LiveRecording& operator=(const LiveRecording&) = delete;
+    ~LiveRecording() {
+        if (recorder_ != nullptr) {
+            recorder_->SetLive(false);
+        }
+    }
+
+private:
+    InputRecorder* recorder_;
+};
+
 // Keys the window itself answers; the game never sees them.
 bool IsShellKey(SDL_Keycode key) {
     return key == SDLK_F3 || key == SDLK_F11 || key == SDLK_F12;
@@ -66,20 +87,34 @@ void FrameLoop::Run(const WindowOptions& options) {
     Stopwatch clock;
     int frames = 0;
     double elapsed = 0.0;
-    while (!LimitReached(options, frames, elapsed) && PumpEvents() && !engine_.QuitRequested()) {
+    InputRecorder* recorder = options.recorder;
+    while (!LimitReached(options, frames, elapsed)) {
+        if (recorder != nullptr) {
+            recorder->BeginFrame(frames);
+        }
+        if (!PumpEvents(recorder) || engine_.QuitRequested()) {
+            break;
+        }
         const double dt = clock.Lap();
         elapsed += dt;
         averageFrameTime_ += (dt - averageFrameTime_) * std::min(1.0, dt * 2.0);
+        const float step = std::min(static_cast<float>(dt), WindowShell::kMaxFrameTime);
+        if (recorder != nullptr) {
+            recorder->RecordFrameTime(step);
+        }
         if (options.beforeFrame) {
             options.beforeFrame(engine_, frames);
         }
-        engine_.Step(std::min(static_cast<float>(dt), WindowShell::kMaxFrameTime));
+        engine_.Step(step);
         Draw();
         if (screenshotWanted_) {
             SaveScreenshot();
         }
         window_.Swap();
         ++frames;
+    }
+    if (recorder != nullptr) {
+        recorder->Finish(frames);
     }
 }
 
@@ -88,7 +123,9 @@ void FrameLoop::Draw() {
     imgui_.Draw();
 }
 
-bool FrameLoop::PumpEvents() {
+bool FrameLoop::PumpEvents(InputRecorder* recorder) {
+    // What the window feeds the game now is the raw input a recording keeps.
+    const LiveRecording live(recorder);
     SDL_Event event;
     bool open = true;
     while (SDL_PollEvent(&event) != 0) {

@@ -6,6 +6,7 @@
 namespace engine {
 
 class Engine;
+class InputRecorder;
 class ImGuiLayer;
 class SdlInputBridge;
 class SdlWindow;
@@ -28,7 +29,7 @@ public:
 
 private:
     // False once the window was closed.
-    bool PumpEvents();
+    bool PumpEvents(InputRecorder* recorder);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void UpdateScreenSize();
     void HandleShellKey(SDL_Keycode key);

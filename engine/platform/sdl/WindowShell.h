@@ -10,6 +10,7 @@
 namespace engine {
 
 class Engine;
+class InputRecorder;
 
 struct WindowOptions {
     glm::ivec2 size{1280, 720};
@@ -23,6 +24,9 @@ struct WindowOptions {
     std::optional<double> seconds;
     // Called before each frame's step with the frame's number from 0 (input scripts).
     std::function<void(Engine&, int frame)> beforeFrame;
+    // Writes the run's input (the window's events and each frame's time step) as a script that
+    // replays it headless; null records nothing.
+    InputRecorder* recorder = nullptr;
 };
 
 // The windowed app: a window with a GL context, SDL's events fed to the engine's input, and the

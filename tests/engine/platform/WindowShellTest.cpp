@@ -3,7 +3,9 @@
 
 #include "engine/content/ContentModule.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
 #include "support/TestWorld.h"
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
@@ -140,6 +143,34 @@ TEST_F(WindowShellTest, F12SavesAScreenshotUnderTheDataFolderAndLogsWhere) {
     const std::vector<std::string> lines = log_->Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Screenshot saved to " + saved[0].string()),
               lines.end());
+}
+
+TEST_F(WindowShellTest, ARecordingKeepsTheWindowsEventsAndFrameTimesButNotItsOwnKeys) {
+    const std::filesystem::path file = data_.Path() / "recorded.txt";
+    engine::InputRecorder recorder(file);
+    engine_->GetSubsystem<engine::Input>().SetRecorder(&recorder);
+    options_.recorder = &recorder;
+    options_.frames = 4;
+    options_.beforeFrame = [](engine::Engine&, int frame) {
+        if (frame == 1) {
+            PressKey(SDLK_a);
+            PressKey(SDLK_F3);
+        }
+    };
+    if (!Run()) {
+        GTEST_SKIP() << "no GL context";
+    }
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "2 key-down A"), lines.end());
+    EXPECT_EQ(lines.back(), "4 quit");
+    EXPECT_TRUE(lines.front().starts_with("0 frame-time ")) << lines.front();
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("F3"), std::string::npos) << "the window's own keys stay out";
+    }
 }
 
 } // namespace
