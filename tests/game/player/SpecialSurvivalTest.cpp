@@ -2,6 +2,7 @@
 // spawn to death and restart.
 
 #include "engine/input/Input.h"
+#include "engine/ui/UiBar.h"
 #include "game/SurvivalWorld.h"
 #include "game/enemies/EnemyBase.h"
 #include "game/model/GameModel.h"
@@ -84,8 +85,8 @@ TEST_F(RobotButtonTest, APressWithNoCharacterStillCostsTheCooldown) {
 }
 
 // The whole game of a special character: it spawns as the special template, walks, strikes an
-// enemy down with the HUD's shoot button, heals, dies into its ragdoll and comes back when the
-// arena restarts.
+// enemy down with the HUD's shoot button, heals by its blows and by resting, dies into its
+// ragdoll and comes back when the arena restarts.
 TEST(SpecialCharacterSurvivalTest, PlaysFromSpawnToDeathAndRestart) {
     SurvivalWorld world;
     world.StartSurvival(0);
@@ -116,6 +117,12 @@ TEST(SpecialCharacterSurvivalTest, PlaysFromSpawnToDeathAndRestart) {
     EXPECT_FALSE(enemyHandle) << "its blows killed the SWAT stickman";
     EXPECT_GE(GameModel::StickmenKills, 1);
     EXPECT_GT(GameModel::Health(), hurt) << "landed blows heal";
+
+    GameModel::DamagePlayer(0.5f);
+    const float wounded = GameModel::Health();
+    world.StepSeconds(4.0f);
+    EXPECT_GT(GameModel::Health(), wounded + 0.05f) << "it regenerates out of the fight";
+    EXPECT_NEAR(world.Bar("Canvas/Game/HealthBarZombie").Value(), GameModel::Health(), 0.01f);
 
     GameModel::DamagePlayer(GameModel::Health() + 0.5f);
     world.Step();
