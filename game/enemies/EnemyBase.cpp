@@ -1,6 +1,7 @@
 #include "game/enemies/EnemyBase.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/model/GameModel.h"
 #include "game/stickman/PlayerBodies.h"
@@ -84,6 +85,24 @@ void EnemyBase::LookAtTarget() {
     if (glm::dot(toTarget, toTarget) > 0.0f) {
         transform().SetRotation(engine::LookRotation(glm::normalize(toTarget)));
     }
+}
+
+void EnemyBase::LookAtTargetUpright() {
+    LookAtTarget();
+    const engine::Vec3 forward = transform().Forward();
+    const engine::Vec3 flat(forward.x, 0.0f, forward.z);
+    if (glm::dot(flat, flat) > 0.0f) {
+        transform().SetRotation(engine::LookRotation(glm::normalize(flat)));
+    }
+}
+
+bool EnemyBase::IsDying() const {
+    return gameObject().IsDestroyed();
+}
+
+void EnemyBase::Vanish() {
+    GameModel::UnregisterEnemy(this);
+    engine().Destroy(gameObject());
 }
 
 float EnemyBase::DistanceToTarget() const {

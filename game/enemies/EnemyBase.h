@@ -76,8 +76,15 @@ protected:
 
     // Turns the enemy so that its forward axis points at the target; nothing without one.
     void LookAtTarget();
+    // The same, keeping only the turn about the vertical, so the enemy stays upright.
+    void LookAtTargetUpright();
     // Straight-line distance to the target; only meaningful while there is one.
     float DistanceToTarget() const;
+    // Damage can still arrive before the end of the frame removes a dead enemy's body; a death
+    // is dealt with once.
+    bool IsDying() const;
+    // Leaves the registry and the scene.
+    void Vanish();
 
     float _hitPoints = 1.0f;
     float _minDetectDist = 100.0f;

@@ -6,7 +6,7 @@ class ComponentRegistry;
 
 namespace game {
 
-// Registers the enemy base and the gun stickman.
+// Registers the enemy base, every kind of enemy and the lava ball and its blast.
 void RegisterEnemyComponents(engine::ComponentRegistry& registry);
 
 } // namespace game

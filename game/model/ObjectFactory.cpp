@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "game/model/GameModel.h"
 
+#include <array>
+
 namespace game {
 
 namespace {
@@ -15,6 +17,9 @@ using engine::Vec3;
 constexpr std::string_view kEnemyBluePath = "Game/EnemyBlue";
 constexpr std::string_view kEnemyRedPath = "Game/EnemyRed";
 constexpr std::string_view kLevelsEnemyPath = "Game/Enemy";
+// Indexed by LevelEnemyKind.
+constexpr std::array<std::string_view, engine::EnumCount<LevelEnemyKind>()> kLevelEnemyPaths{
+    kLevelsEnemyPath, "Game/EnemyZombie", "Game/EnemyMelee", "Game/EnemySpider"};
 constexpr std::string_view kRagdollPath = "Game/Ragdoll";
 constexpr std::string_view kRagdollZombiePath = "Game/RagdollZombie";
 constexpr std::string_view kSpiderRagdollPath = "Game/SpiderRagdoll";
@@ -62,6 +67,10 @@ GameObject* ObjectFactory::SpawnEnemyStickman(Vec3 position, int team) {
 
 GameObject* ObjectFactory::SpawnEnemy(Vec3 position) {
     return SpawnLogged(kLevelsEnemyPath, position);
+}
+
+GameObject* ObjectFactory::SpawnEnemy(LevelEnemyKind kind, Vec3 position) {
+    return SpawnLogged(kLevelEnemyPaths.at(static_cast<std::size_t>(kind)), position);
 }
 
 GameObject* ObjectFactory::SpawnRagdoll(Vec3 position, Quat rotation) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "game/model/FoodType.h"
+#include "game/model/LevelEnemyKind.h"
 #include "game/model/WeaponType.h"
 
 #include <string>
@@ -36,6 +37,9 @@ public:
     // The blue template for team 1, the red one for any other team.
     static engine::GameObject* SpawnEnemyStickman(engine::Vec3 position, int team);
     static engine::GameObject* SpawnEnemy(engine::Vec3 position);
+    // "Game/Enemy" for LevelEnemyKind::Enemy, else "Game/EnemyZombie", "Game/EnemyMelee" or
+    // "Game/EnemySpider"; logged.
+    static engine::GameObject* SpawnEnemy(LevelEnemyKind kind, engine::Vec3 position);
     static engine::GameObject* SpawnRagdoll(engine::Vec3 position, engine::Quat rotation);
     static engine::GameObject* SpawnRagdollZombie(engine::Vec3 position, engine::Quat rotation);
     static engine::GameObject* SpawnSpiderRagdoll(engine::Vec3 position, engine::Quat rotation);

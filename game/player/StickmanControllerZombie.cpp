@@ -11,6 +11,7 @@
 #include "game/model/ObjectFactory.h"
 #include "game/player/HudControls.h"
 #include "game/player/PlayerLife.h"
+#include "game/stickman/SpecialLookSetter.h"
 #include "game/stickman/StickmanSounds.h"
 #include "game/ui/GameUIView.h"
 
@@ -126,8 +127,12 @@ void StickmanControllerZombie::OnGetDamage(bool fromEnemy) {
 }
 
 void StickmanControllerZombie::Die() {
-    // The ragdoll dresses itself in the chosen look; it takes no team colours.
-    ObjectFactory::SpawnRagdollZombie(transform().Position(), transform().Rotation());
+    // No team colours: the corpse only takes the character's look.
+    engine::GameObject* ragdoll =
+        ObjectFactory::SpawnRagdollZombie(transform().Position(), transform().Rotation());
+    if (const auto* look = GetComponent<SpecialLookSetter>(); look != nullptr && ragdoll) {
+        look->DressRagdoll(*ragdoll);
+    }
     PlayerLife::EndLife(*this, _camera.Get());
 }
 

@@ -18,7 +18,8 @@ constexpr int kShortenedInterval = 11;
 
 void LevelEnemySpawner::RegisterType(engine::ComponentRegistry& registry) {
     registry.Register<LevelEnemySpawner>("LevelEnemySpawner")
-        .Field("_countdown", &LevelEnemySpawner::_countdown);
+        .Field("_countdown", &LevelEnemySpawner::_countdown)
+        .Field("_enemy", &LevelEnemySpawner::_enemy);
 }
 
 void LevelEnemySpawner::Update() {
@@ -28,7 +29,7 @@ void LevelEnemySpawner::Update() {
     }
     const int interval = engine().random().Range(kMinInterval, kMaxInterval) - GameModel::Kills;
     _countdown = static_cast<float>(interval < kMinInterval ? kShortenedInterval : interval);
-    ObjectFactory::SpawnEnemy(transform().Position());
+    ObjectFactory::SpawnEnemy(_enemy, transform().Position());
 }
 
 } // namespace game

@@ -3,7 +3,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <string>
 
@@ -22,6 +22,7 @@ void ShowParts(const std::vector<engine::Handle<engine::GameObject>>& parts, boo
 void SpecialLookSetter::RegisterType(engine::ComponentRegistry& registry) {
     registry.Register<SpecialLookSetter>("SpecialLookSetter")
         .Field("_materials", &SpecialLookSetter::_materials)
+        .Field("_ragdollMaterials", &SpecialLookSetter::_ragdollMaterials)
         .Field("_renderers", &SpecialLookSetter::_renderers)
         .Field("_zombieParts", &SpecialLookSetter::_zombieParts)
         .Field("_robotParts", &SpecialLookSetter::_robotParts)
@@ -35,6 +36,7 @@ void SpecialLookSetter::Awake() {
 }
 
 void SpecialLookSetter::SetLook(SpecialCharacterLook look) {
+    look_ = look;
     const auto index = static_cast<std::size_t>(look);
     if (index < _materials.size()) {
         for (const auto& renderer : _renderers) {
@@ -51,6 +53,17 @@ void SpecialLookSetter::SetLook(SpecialCharacterLook look) {
     ShowParts(_zombieParts, look == SpecialCharacterLook::Zombie);
     ShowParts(_robotParts, look == SpecialCharacterLook::Robot);
     ShowParts(_superheroParts, look == SpecialCharacterLook::Superhero);
+}
+
+void SpecialLookSetter::DressRagdoll(engine::GameObject& ragdoll) const {
+    const auto index = static_cast<std::size_t>(look_);
+    if (index >= _ragdollMaterials.size() || !_ragdollMaterials[index]) {
+        return;
+    }
+    for (engine::MeshRenderer* renderer :
+         ragdoll.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        renderer->SetMaterial(_ragdollMaterials[index]);
+    }
 }
 
 } // namespace game

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the special character's content: its clips, the three looks' materials, the player
-template "Game/StickmanZombie", its ragdoll "Game/RagdollZombie" and the energy ball
-"Game/EnergyBall".
+template "Game/StickmanZombie" and the energy ball "Game/EnergyBall". Its corpse is the zombie
+enemies' "Game/RagdollZombie" (tools/content/enemy_kinds.py), which the look setter repaints
+for the looks that are no zombie.
 
 The special character is an unarmed stickman whose upper body and legs play the same clips on
 two clip players, each limited to its half by mixing paths. Its three looks (zombie, robot,
@@ -29,7 +30,6 @@ ATTACK_LENGTH = 0.32
 ENERGY_BALL_SPEED = 18
 ENERGY_BALL_LIFETIME = 4.0
 IGNORE_RAYCAST_LAYER = 2
-RAGDOLL_LAYER = 11
 
 # The two halves of the body, as paths below the clip players' object ("Body").
 UPPER_BODY = ["Hips/Spine"]
@@ -41,6 +41,8 @@ BODY_MATERIALS = {
     "Robot": "Special/RobotMetal",
     "Superhero": "Special/HeroSuit",
 }
+# The corpse is a zombie's already; the other looks paint it in their body colour.
+RAGDOLL_MATERIALS = {"Zombie": None, "Robot": "Special/RobotMetal", "Superhero": "Special/HeroSuit"}
 MATERIALS = {
     "Special/ZombieSkin": {"color": [0.5, 0.68, 0.36, 1]},
     "Special/ZombieRags": {"color": [0.36, 0.27, 0.2, 1]},
@@ -167,12 +169,12 @@ def _look_parts(body: stickman.Body) -> dict:
     return parts
 
 
-def _look_setter(ids: Ids, obj: dict, renderers: list, parts: dict | None = None) -> int:
+def _look_setter(ids: Ids, obj: dict, renderers: list, parts: dict) -> int:
     fields = {"_materials": [BODY_MATERIALS[look] for look in LOOKS],
+              "_ragdollMaterials": [RAGDOLL_MATERIALS[look] for look in LOOKS],
               "_renderers": [ref(r) for r in renderers]}
     for look in LOOKS:
-        if parts:
-            fields[f"_{look[0].lower() + look[1:]}Parts"] = parts[look]
+        fields[f"_{look[0].lower() + look[1:]}Parts"] = parts[look]
     return add_component(ids, obj, "SpecialLookSetter", **fields)
 
 
@@ -200,16 +202,6 @@ def special_template() -> dict:
                   _characterAnimationTop=ref(body.clip_player),
                   _characterAnimationLegs=ref(legs), _sounds=ref(body.sounds),
                   _camera=ref(camera_id))
-    return root
-
-
-def special_ragdoll() -> dict:
-    ids = Ids()
-    root = stickman.build_ragdoll(ids, "RagdollZombie", team=0, layer=RAGDOLL_LAYER)
-    setter = next(c for c in root["components"] if c["type"] == "TeamMaterialSetter")
-    renderers = [r["ref"] for r in setter["_renderers"]]
-    _without(root, "TeamMaterialSetter")
-    _look_setter(ids, root, renderers)
     return root
 
 
@@ -245,7 +237,6 @@ def main() -> None:
     write_clips(assets)
     templates = {
         "Game/StickmanZombie": special_template(),
-        "Game/RagdollZombie": special_ragdoll(),
         "Game/EnergyBall": energy_ball(),
     }
     for path, root in templates.items():

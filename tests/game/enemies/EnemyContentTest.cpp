@@ -6,8 +6,12 @@
 #include "engine/content/Resources.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "game/enemies/EnemyStickman.h"
+#include "game/enemies/ExplosionDamage.h"
+#include "game/enemies/LavaBall.h"
+#include "game/enemies/TrainingEnemy.h"
 #include "game/model/ObjectFactory.h"
 #include "game/model/WeaponCatalog.h"
 #include "game/spawning/FoodPickup.h"
@@ -17,6 +21,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -137,6 +142,65 @@ TEST_F(EnemyContentTest, EffectsAndTheRagdollExist) {
     }
     EXPECT_NE(Load("Game/Ragdoll").GetComponent<game::TeamMaterialSetter>(), nullptr);
     EXPECT_EQ(ContentErrors(), 0);
+}
+
+} // namespace
+
+namespace {
+
+struct KindContent {
+    std::string path;
+    std::vector<std::string> clips;
+};
+
+class EnemyKindContentTest : public EnemyContentTest,
+                             public ::testing::WithParamInterface<KindContent> {};
+
+TEST_P(EnemyKindContentTest, EnemyKindsCarryTheirClipsAgentAndBody) {
+    const KindContent c = GetParam();
+    GameObject& root = Load(c.path);
+    EXPECT_TRUE(root.CompareTag("Enemy"));
+    EXPECT_EQ(root.Layer(), kEnemyLayer);
+    EXPECT_NE(root.GetComponent<game::EnemyBase>(), nullptr);
+    EXPECT_NE(root.GetComponent<engine::NavMeshAgent>(), nullptr);
+    // The player's aim rays need a body on the enemy's own object.
+    EXPECT_NE(root.GetComponent<engine::Collider>(), nullptr);
+    const auto* clips = root.GetComponentInChildren<engine::ClipPlayer>();
+    ASSERT_NE(clips, nullptr);
+    for (const std::string& clip : c.clips) {
+        EXPECT_TRUE(clips->HasClip(clip)) << clip;
+    }
+    EXPECT_EQ(engine().ContentErrorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, EnemyKindContentTest,
+    ::testing::Values(KindContent{"Game/EnemyZombie",
+                                  {"Idle", "Run", "Walk0", "Walk1", "Attack0", "Attack1"}},
+                      KindContent{"Game/EnemyMelee", {"Idle", "Run", "Attack"}},
+                      KindContent{"Game/EnemySpider", {"Idle", "Walk", "Shoot"}}));
+
+TEST_F(EnemyContentTest, LavaBallsBlastsCorpsesAndTheDummyAreComplete) {
+    GameObject& ball = Load("Game/LavaBall");
+    EXPECT_NE(ball.GetComponent<game::LavaBall>(), nullptr);
+    EXPECT_NE(ball.GetComponent<engine::Rigidbody>(), nullptr);
+    GameObject& blast = Load("Game/ExplosionLavaBall");
+    ASSERT_NE(blast.GetComponent<engine::Collider>(), nullptr);
+    EXPECT_TRUE(blast.GetComponent<engine::Collider>()->IsTrigger());
+    EXPECT_NE(blast.GetComponent<game::ExplosionDamage>(), nullptr);
+    for (const char* corpse : {"Game/RagdollZombie", "Game/SpiderRagdoll"}) {
+        EXPECT_FALSE(Load(corpse).GetComponentsInChildren<engine::Rigidbody>().empty()) << corpse;
+    }
+    GameObject& dummy = Load("Game/TrainingDummy");
+    const auto* enemy = dummy.GetComponentInChildren<game::TrainingEnemy>(true);
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_TRUE(enemy->gameObject().CompareTag("Enemy"));
+    const auto* animator = enemy->gameObject().GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->HasState(game::TrainingEnemy::kStartState));
+    EXPECT_TRUE(animator->HasState(game::TrainingEnemy::kDeathState));
+    EXPECT_NE(dummy.GetComponentInChildren<game::TrainingEnemyActivateTrigger>(true), nullptr);
+    EXPECT_EQ(engine().ContentErrorCount(), 0);
 }
 
 } // namespace

@@ -187,24 +187,6 @@ TEST_F(PlayerContentTest, SpecialCharacterIsThePlayersUnarmedBody) {
     }
 }
 
-TEST_F(PlayerContentTest, SpecialRagdollFallsAndGoesAway) {
-    Build({{{"name", "Floor"},
-            {"layer", 12},
-            {"position", {0, -0.5, 0}},
-            {"components", {{{"type", "BoxCollider"}, {"size", {50, 1, 50}}}}}}});
-    const engine::Handle<GameObject> ragdoll(&Spawn("Game/RagdollZombie", {0.0f, 1.4f, 0.0f}));
-    EXPECT_EQ(ragdoll->GetComponent<game::TeamMaterialSetter>(), nullptr) << "no team colours";
-    EXPECT_GE(ragdoll->GetComponentsInChildren<engine::CharacterJoint>().size(), 9u);
-    const engine::Transform* head = ragdoll->transform().Find("Head");
-    ASSERT_NE(head, nullptr);
-    const float headHeight = head->Position().y;
-    world.StepSeconds(3.0f);
-    EXPECT_LT(head->Position().y, headHeight - 1.0f) << "fell over";
-    ASSERT_NE(ragdoll->GetComponent<game::DestroyAfterTime>(), nullptr);
-    world.StepSeconds(ragdoll->GetComponent<game::DestroyAfterTime>()->TimerMax);
-    EXPECT_FALSE(ragdoll);
-}
-
 class EffectContentTest : public PlayerContentTest,
                           public ::testing::WithParamInterface<const char*> {};
 

@@ -271,6 +271,9 @@ struct LookCase {
     game::SpecialCharacterLook look;
     const char* material;
     const char* part;
+    // The corpse is the zombie enemies'; the zombie look keeps its colours.
+    const char* corpseHead;
+    const char* corpseLeg;
 };
 
 class SpecialLookTest : public SpecialCharacterTest,
@@ -305,17 +308,19 @@ TEST_P(SpecialLookTest, ChosenLookDressesTheCharacterAndItsRagdoll) {
     GameModel::DamagePlayer(healthBefore + 0.5f);
     const engine::GameObject* ragdoll = Find("RagdollZombie");
     ASSERT_NE(ragdoll, nullptr);
-    EXPECT_EQ(material(*ragdoll, "Head/Mesh"), GetParam().material);
+    EXPECT_EQ(material(*ragdoll, "Head/Mesh"), GetParam().corpseHead);
+    EXPECT_EQ(material(*ragdoll, "LeftUpperLeg/Mesh"), GetParam().corpseLeg);
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, SpecialLookTest,
-                         ::testing::Values(LookCase{"Zombie", game::SpecialCharacterLook::Zombie,
-                                                    "Special/ZombieSkin", "ZombieRags"},
-                                           LookCase{"Robot", game::SpecialCharacterLook::Robot,
-                                                    "Special/RobotMetal", "RobotVisor"},
-                                           LookCase{"Superhero",
-                                                    game::SpecialCharacterLook::Superhero,
-                                                    "Special/HeroSuit", "HeroCape"}),
-                         game_tests::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Looks, SpecialLookTest,
+    ::testing::Values(LookCase{"Zombie", game::SpecialCharacterLook::Zombie, "Special/ZombieSkin",
+                               "ZombieRags", "Zombie/Skin", "Zombie/Trousers"},
+                      LookCase{"Robot", game::SpecialCharacterLook::Robot, "Special/RobotMetal",
+                               "RobotVisor", "Special/RobotMetal", "Special/RobotMetal"},
+                      LookCase{"Superhero", game::SpecialCharacterLook::Superhero,
+                               "Special/HeroSuit", "HeroCape", "Special/HeroSuit",
+                               "Special/HeroSuit"}),
+    game_tests::CaseName());
 
 } // namespace

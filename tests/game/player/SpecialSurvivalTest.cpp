@@ -84,6 +84,24 @@ TEST_F(RobotButtonTest, APressWithNoCharacterStillCostsTheCooldown) {
     EXPECT_FALSE(button().IsReady());
 }
 
+// The robot's ball blows up on the first stickman in its way, killing it for the player.
+TEST_F(RobotButtonTest, TheBallsExplosionKillsAStickmanForThePlayer) {
+    const engine::Transform& body = GameModel::PlayerZombieBody->transform();
+    const engine::Vec3 ahead = body.Position() + body.Forward() * 8.0f;
+    const engine::Handle<engine::GameObject> enemy(
+        game::ObjectFactory::SpawnEnemyStickman(ahead, 2));
+    ASSERT_TRUE(enemy);
+    world.Step();
+    const int kills = GameModel::Kills;
+    world.Tap(kRobotVisuals);
+    world.StepSeconds(1.0f);
+    EXPECT_EQ(world.CountLines("Game/ExplosionLavaBall"), 1);
+    EXPECT_FALSE(enemy) << "the blast killed it";
+    EXPECT_EQ(GameModel::Kills, kills + 1) << "credited to the player";
+    EXPECT_GE(GameModel::StickmenKills, 1);
+    EXPECT_GT(GameModel::Health(), 0.0f) << "the blast spares the thrower";
+}
+
 // The whole game of a special character: it spawns as the special template, walks, strikes an
 // enemy down with the HUD's shoot button, heals by its blows and by resting, dies into its
 // ragdoll and comes back when the arena restarts.
