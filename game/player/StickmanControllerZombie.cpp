@@ -130,7 +130,8 @@ void StickmanControllerZombie::Die() {
     // No team colours: the corpse only takes the character's look.
     engine::GameObject* ragdoll =
         ObjectFactory::SpawnRagdollZombie(transform().Position(), transform().Rotation());
-    if (const auto* look = GetComponent<SpecialLookSetter>(); look != nullptr && ragdoll) {
+    if (const auto* look = GetComponent<SpecialLookSetter>();
+        look != nullptr && ragdoll != nullptr) {
         look->DressRagdoll(*ragdoll);
     }
     PlayerLife::EndLife(*this, _camera.Get());

@@ -53,7 +53,7 @@ public:
     void OnRobotShootStart();
     // Handler of GameModel::PlayerDamaged: the hurt sound and the death check.
     void OnGetDamage(bool fromEnemy);
-    // Kept for the levels mode's wiring; the survival flow never arms this character.
+    // Arms the character like the standard stickman; the survival flow never calls it.
     void TryAddStartWeapon();
 
     bool IsShooting() const { return _isShooting; }
