@@ -13,7 +13,7 @@ void MoveTransform::RegisterType(engine::ComponentRegistry& registry) {
 
 void MoveTransform::Update() {
     const engine::Vec3 step = _direction * engine().time().DeltaTime();
-    transform().Translate(_space == MoveSpace::Self ? transform().Rotation() * step : step);
+    transform().Translate(_space == Space::Self ? transform().TransformDirection(step) : step);
 }
 
 } // namespace game

@@ -9,32 +9,28 @@
 
 namespace engine {
 class ComponentRegistry;
-}
+} // namespace engine
 
 namespace game {
 
-// The axes a MoveTransform moves along.
-enum class MoveSpace { World, Self };
-
-// Moves an object steadily: `_direction` units per second along the world's axes or the
-// object's own (so a thrown ball flies where it faces).
+// Drifts its object at a steady velocity (clouds, conveyor crates), in world axes or its own.
 class MoveTransform final : public engine::Component {
 public:
+    enum class Space { World, Self };
+
     static void RegisterType(engine::ComponentRegistry& registry);
 
     void SetSpeed(engine::Vec3 direction) { _direction = direction; }
-    engine::Vec3 Direction() const { return _direction; }
-
     void Update() override;
 
 private:
     engine::Vec3 _direction{0.0f};
-    MoveSpace _space = MoveSpace::Self;
+    Space _space = Space::Self;
 };
 
 } // namespace game
 
 template <>
-struct engine::EnumNames<game::MoveSpace> {
+struct engine::EnumNames<game::MoveTransform::Space> {
     static constexpr std::array<std::string_view, 2> kNames{"World", "Self"};
 };
