@@ -4,6 +4,10 @@
 #include "game/ui/GameTextsEffects.h"
 #include "game/ui/GameUIView.h"
 #include "game/ui/KillsStatsLabel.h"
+#include "game/ui/LevelButton.h"
+#include "game/ui/MainMenuController.h"
+#include "game/ui/SelectTeamController.h"
+#include "game/ui/SpecialModeButton.h"
 #include "game/ui/TeamVictoryUI.h"
 #include "game/ui/ZombieTip.h"
 
@@ -16,6 +20,12 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
     TeamVictoryUI::RegisterType(registry);
     GameTextsEffects::RegisterType(registry);
     ZombieTip::RegisterType(registry);
+    MainMenuController::RegisterType(registry);
+    LevelButton::RegisterType(registry);
+    SelectTeamController::RegisterType(registry);
+    ZombieModeButton::RegisterType(registry);
+    RobotModeButton::RegisterType(registry);
+    SuperheroModeButton::RegisterType(registry);
 }
 
 } // namespace game
