@@ -235,7 +235,8 @@ TEST_P(SpecialRunTest, SpecialButtonsStartTheSpecialCharacter) {
                                    "300 click Canvas/Game/ButtonShootRobot/Visuals\n");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(Complaints().empty()) << Complaints().front();
-    EXPECT_EQ(Count("Scene \"Survival\" loaded"), 1);
+    // Both sides shooting at it, it may well die and see the arena restart within the run.
+    EXPECT_GE(Count("Scene \"Survival\" loaded"), 1);
     EXPECT_GT(Count("Game/EnemyBlue"), 0);
     EXPECT_GT(Count("Game/EnemyRed"), 0);
     EXPECT_GE(Count("Game/ExplosionLavaBall"), 1) << "the energy ball burst";
