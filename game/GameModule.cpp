@@ -7,6 +7,7 @@
 #include "game/model/GameModel.h"
 #include "game/player/PlayerComponents.h"
 #include "game/props/PropComponents.h"
+#include "game/services/ServicesComponents.h"
 #include "game/spawning/SpawningComponents.h"
 #include "game/stickman/StickmanComponents.h"
 #include "game/ui/UiComponents.h"
@@ -35,6 +36,7 @@ void InstallGame(engine::Engine& engine) {
     engine::ComponentRegistry& registry = engine.GetSubsystem<engine::ComponentRegistry>();
     RegisterPropComponents(registry);
     RegisterStickmanComponents(registry);
+    InstallServices(engine);
     RegisterUiComponents(registry);
     RegisterEnemyComponents(registry);
     RegisterPlayerComponents(registry);
@@ -49,6 +51,7 @@ void ApplyDeployment(const nlohmann::json& deployment) {
             "deployment store must be \"GooglePlay\" or \"Amazon\", not \"" + store + "\"");
     }
     GameModel::IsAmazonStore = store == "Amazon";
+    ApplyServicesDeployment(GameModel::BoundEngine(), deployment);
 }
 
 } // namespace game
