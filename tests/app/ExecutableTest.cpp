@@ -303,8 +303,12 @@ class SpecialRunTest : public MenuRunTest, public ::testing::WithParamInterface<
 // Each special button starts the match as the special character: both sides come for it, and
 // its robot button throws a ball that bursts on the first thing in its way.
 TEST_P(SpecialRunTest, SpecialButtonsStartTheSpecialCharacter) {
+    // A first start: the privacy dialog is accepted before the side is chosen.
     const RunResult run = Play("--scene SelectTeam --seconds 8",
-                               "30 click Canvas/" + GetParam() +
+                               "16 toggle PrivacyCanvas/StartPolicy/Card/AgreeToggle on\n"
+                               "20 click PrivacyCanvas/StartPolicy/Card/ButtonAccept\n"
+                               "30 click Canvas/" +
+                                   GetParam() +
                                    "\n"
                                    "300 click Canvas/Game/ButtonShootRobot/Visuals\n");
     EXPECT_EQ(run.status, 0) << run.output;
