@@ -2,7 +2,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/UiButton.h"
-#include "game/ui/GameUIView.h"
 
 namespace game {
 
@@ -12,13 +11,14 @@ engine::UiButton* ButtonOn(const engine::Handle<engine::GameObject>& object) {
 }
 } // namespace
 
-void AttachHudControls(const GameUIView& hud, engine::Component& owner,
-                       HudControlHandlers handlers) {
-    if (engine::UiButton* shoot = ButtonOn(hud.ButtonShootGO)) {
+void AttachHudControls(const engine::Handle<engine::GameObject>& shootButton,
+                       const engine::Handle<engine::GameObject>& turnButton,
+                       engine::Component& owner, HudControlHandlers handlers) {
+    if (engine::UiButton* shoot = ButtonOn(shootButton)) {
         shoot->Pressed().AddListener(owner, std::move(handlers.shootPressed));
         shoot->Released().AddListener(owner, std::move(handlers.shootReleased));
     }
-    if (engine::UiButton* turn = ButtonOn(hud.ButtonTurnGO)) {
+    if (engine::UiButton* turn = ButtonOn(turnButton)) {
         turn->Pressed().AddListener(owner, std::move(handlers.turnPressed));
     }
 }

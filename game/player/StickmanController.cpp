@@ -17,6 +17,7 @@
 #include "game/stickman/StickmanWeaponsView.h"
 #include "game/stickman/TeamMaterialSetter.h"
 #include "game/ui/GameUIView.h"
+#include "game/ui/GameUIViewLevels.h"
 
 #include <cmath>
 
@@ -50,6 +51,7 @@ void StickmanController::RegisterType(engine::ComponentRegistry& registry) {
         .Field("_sounds", &StickmanController::_sounds)
         .Field("_camera", &StickmanController::_camera)
         .Field("_materialSetter", &StickmanController::_materialSetter)
+        .Field("_gameViewLevels", &StickmanController::_gameViewLevels)
         .Method("ShootShart", &StickmanController::ShootShart)
         .Method("ShootStop", &StickmanController::ShootStop)
         .Method("OnRotate180", &StickmanController::OnRotate180)
@@ -63,6 +65,9 @@ void StickmanController::RegisterType(engine::ComponentRegistry& registry) {
 
 void StickmanController::Start() {
     _gameView = GameUIView::Instance;
+    if (!_gameViewLevels) {
+        _gameViewLevels = GameUIViewLevels::Instance;
+    }
     AttachHudButtons();
     WeaponsAnimationDictionary = MakeWeaponAnimationDictionary();
     cc = gameObject().GetComponentInChildren<engine::CharacterController>();
@@ -74,11 +79,15 @@ void StickmanController::Start() {
 }
 
 void StickmanController::AttachHudButtons() {
+    // The survival HUD when there is one; a level is played with the levels HUD's buttons.
+    const HudControlHandlers handlers{.shootPressed = [this] { ShootShart(); },
+                                      .shootReleased = [this] { ShootStop(); },
+                                      .turnPressed = [this] { OnRotate180(); }};
     if (_gameView) {
-        AttachHudControls(*_gameView, *this,
-                          {.shootPressed = [this] { ShootShart(); },
-                           .shootReleased = [this] { ShootStop(); },
-                           .turnPressed = [this] { OnRotate180(); }});
+        AttachHudControls(_gameView->ButtonShootGO, _gameView->ButtonTurnGO, *this, handlers);
+    } else if (_gameViewLevels) {
+        AttachHudControls(_gameViewLevels->ButtonShootGO, _gameViewLevels->ButtonTurnGO, *this,
+                          handlers);
     }
 }
 
@@ -226,6 +235,9 @@ void StickmanController::SpendAmmunition() {
     }
     if (_gameView) {
         _gameView->SetAmmoBarEnabled(false);
+    }
+    if (_gameViewLevels) {
+        _gameViewLevels->SetAmmoBarEnabled(false);
     }
 }
 

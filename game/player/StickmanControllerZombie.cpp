@@ -59,7 +59,7 @@ void StickmanControllerZombie::Start() {
 
 void StickmanControllerZombie::AttachHudButtons() {
     if (const GameUIView* hud = GameUIView::Instance.Get()) {
-        AttachHudControls(*hud, *this,
+        AttachHudControls(hud->ButtonShootGO, hud->ButtonTurnGO, *this,
                           {.shootPressed = [this] { ShootShart(); },
                            .shootReleased = [this] { _isShooting = false; },
                            .turnPressed = [this] { OnRotate180(); }});
