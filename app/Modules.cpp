@@ -12,6 +12,7 @@
 #include "engine/navigation/NavigationModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/WindowControl.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiScriptVerbs.h"
@@ -33,6 +34,7 @@ float ScriptNumber(const std::string& text) {
 void InstallServices(engine::Engine& engine) {
     engine::InstallContent(engine);
     engine::InstallSettingsStore(engine);
+    engine::InstallWindowControl(engine);
 }
 
 void InstallModules(engine::Engine& engine) {
@@ -61,6 +63,8 @@ engine::ScriptVerbs MakeScriptVerbs(engine::Engine& engine) {
     verbs.Add("pointer-move", {Arg::Number, Arg::Number}, [&input](const auto& e) {
         input.OnPointerMove({ScriptNumber(e.args[0]), ScriptNumber(e.args[1])});
     });
+    verbs.Add("focus", {Arg::OnOff},
+              [&input](const auto& e) { input.OnFocusChanged(e.args[0] == "on"); });
     verbs.Add("pointer-down", {}, [&input](const auto&) { input.OnPointerButton(true); });
     verbs.Add("pointer-up", {}, [&input](const auto&) { input.OnPointerButton(false); });
     // The shells read the time step before the frame; nothing is left to do then.

@@ -728,7 +728,7 @@ def kill_text(name, text, size, color):
 
 def music():
     b = Builder()
-    root = b.obj("Music", [b.comp("AudioSource", clip="Sounds/Music.wav", loop=True, volume=0.6),
+    root = b.obj("Music", [b.comp("AudioSource", clip="Sounds/Music.wav", loop=True, volume=0.6, group="Music"),
                            b.comp("DontDestroyOnLoad")])
     return {"object": root}
 

@@ -36,7 +36,7 @@ protected:
         engine::InstallUi(*engine_);
         engine::InstallRender(*engine_);
         engine_->scenes().CreateScene("Empty");
-        options_.size = {160, 120};
+        options_.display.size = {160, 120};
     }
 
     // False, loudly, when the offscreen driver cannot give a GL context here.
