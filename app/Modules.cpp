@@ -34,7 +34,6 @@ float ScriptNumber(const std::string& text) {
 void InstallServices(engine::Engine& engine) {
     engine::InstallContent(engine);
     engine::InstallSettingsStore(engine);
-    engine::InstallWindowControl(engine);
 }
 
 void InstallModules(engine::Engine& engine) {
@@ -48,6 +47,8 @@ void InstallModules(engine::Engine& engine) {
     engine::InstallUi(engine);
     engine::InstallJoystick(engine);
     engine::InstallRender(engine);
+    // The game reads and changes the window through it, with or without a window.
+    engine::InstallWindowControl(engine);
     game::InstallGame(engine);
 }
 

@@ -4,6 +4,7 @@
 #include "game/ui/GameTextsEffects.h"
 #include "game/ui/GameUIView.h"
 #include "game/ui/KillsStatsLabel.h"
+#include "game/ui/SettingsPanel.h"
 #include "game/ui/TeamVictoryUI.h"
 #include "game/ui/ZombieTip.h"
 
@@ -16,6 +17,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
     TeamVictoryUI::RegisterType(registry);
     GameTextsEffects::RegisterType(registry);
     ZombieTip::RegisterType(registry);
+    SettingsPanel::RegisterType(registry);
 }
 
 } // namespace game

@@ -221,6 +221,7 @@ class Hud:
         blood = self.blood_screen()
         game = self.game_panel()
         pause = self.pause_panel()
+        settings = self.settings_panel(pause)
         over = self.game_over_panel()
         tip = self.zombie_tip()
         view.update(self.wiring)
@@ -228,8 +229,20 @@ class Hud:
         canvas = {"id": self.canvas_id, "name": "Canvas", "layer": LAYER_UI,
                   "components": [b.comp("UiCanvas", referenceResolution=[1280, 720],
                                         matchWidthOrHeight=0.5), view],
-                  "children": [blood, game, pause, over, tip]}
+                  "children": [blood, game, pause, over, tip, settings]}
         return canvas, view
+
+    def settings_panel(self, pause):
+        """The player's settings over the pause panel, opened from a button of its own."""
+        from settings_panel import settings_panel
+        b = self.b
+        panel = settings_panel(b)
+        pause["children"].append(b.obj("ButtonSettings", [
+            rect(b, (0, 0), (240, 64), (28, 28), pivot=(0, 0)),
+            image(b, [0.2, 0.36, 0.7, 0.95], "Pill"),
+            b.comp("UiButton", onClick=[call(panel, "SettingsPanel", "Open")])],
+            [b.obj("Label", [stretch(b), label(b, "SETTINGS", 26, WHITE)])]))
+        return panel
 
     def blood_screen(self):
         b = self.b
