@@ -109,7 +109,7 @@ std::string UsageText() {
            "                [--deployment FILE] [--size WxH] [--fullscreen] [--screenshot FILE]\n"
            "                [--record FILE] [--editor] [--version]\n"
            "\n"
-           "  --scene NAME       start in this scene (default: the first scene)\n"
+           "  --scene NAME       start in this scene (default: the main menu, \"Menu\")\n"
            "  --headless         no window, no sound, fixed time step; for tests and tools\n"
            "  --frames N         stop after N frames\n"
            "  --seconds S        stop after S seconds of game time (at --dt per frame)\n"

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kExitUsage = 2;
 constexpr int kExitContent = 3;
-constexpr const char* kFirstScene = "Survival";
+constexpr const char* kFirstScene = "Menu";
 
 std::filesystem::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {

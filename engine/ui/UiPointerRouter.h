@@ -24,7 +24,7 @@ class UiScrollView;
 class UiPointerRouter {
 public:
     struct PointerId {
-        enum class Source { Mouse, Touch, Script } source = Source::Mouse;
+        enum class Source { Mouse, Touch, Script, Keyboard } source = Source::Mouse;
         int id = 0;
         auto operator<=>(const PointerId&) const = default;
     };

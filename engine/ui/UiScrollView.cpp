@@ -52,6 +52,27 @@ void UiScrollView::MoveContent(Vec2 delta) {
     }
 }
 
+void UiScrollView::ScrollIntoView(const Rect& screenRect) {
+    const UiRect* content = ContentRect();
+    if (content == nullptr) {
+        return;
+    }
+    const Vec2 scale = OffsetScale(*content);
+    if (scale.x <= 0.0f || scale.y <= 0.0f) {
+        return;
+    }
+    const Rect view = LayoutOf(gameObject(), UiScreenSize(engine())).rect;
+    const auto shift = [](float min, float size, float viewMin, float viewSize) {
+        if (min < viewMin || size > viewSize) {
+            return viewMin - min;
+        }
+        return std::min(0.0f, viewMin + viewSize - (min + size));
+    };
+    MoveContent(Vec2(shift(screenRect.x, screenRect.width, view.x, view.width),
+                     shift(screenRect.y, screenRect.height, view.y, view.height)) /
+                scale);
+}
+
 void UiScrollView::OnPointerDrag(const UiPointer& pointer) {
     if (const UiRect* content = ContentRect()) {
         const Vec2 scale = OffsetScale(*content);

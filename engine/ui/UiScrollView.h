@@ -28,6 +28,9 @@ public:
     // Moves the content by `delta` units of its offset (y down), as far as the axes and edges
     // allow.
     void MoveContent(Vec2 delta);
+    // Moves the content the least that brings `screenRect` (pixels, part of the content) inside
+    // the viewport along the allowed axes; a rect larger than the viewport shows its top left.
+    void ScrollIntoView(const Rect& screenRect);
 
     bool YieldsDragsToScrollViews() const override { return false; }
 

@@ -10,6 +10,10 @@ namespace engine {
 class UiSelectable : public UiControl {
 public:
     Vec4 ImageTint() const override;
+    // Arrow keys and the d-pad can move the focus onto it (UiFocusNavigator). Controls of the
+    // game itself (a shoot button) turn this off, so walking with the arrows never lands on them.
+    bool Navigable() const { return navigable_; }
+    void SetNavigable(bool navigable) { navigable_ = navigable; }
 
 protected:
     // The content fields every selectable shares.
@@ -17,12 +21,14 @@ protected:
     static ComponentTypeBuilder<T>& WithSelectableFields(ComponentTypeBuilder<T>& builder) {
         return builder.Field("interactable", &T::interactable_)
             .Field("pressedTint", &T::pressedTint_)
-            .Field("disabledTint", &T::disabledTint_);
+            .Field("disabledTint", &T::disabledTint_)
+            .Field("navigable", &T::navigable_);
     }
 
 private:
     Vec4 pressedTint_{0.78f, 0.78f, 0.78f, 1.0f};
     Vec4 disabledTint_{0.78f, 0.78f, 0.78f, 0.5f};
+    bool navigable_ = true;
 };
 
 } // namespace engine

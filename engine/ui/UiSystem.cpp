@@ -3,14 +3,18 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiFocusNavigator.h"
 #include "engine/ui/UiPainter.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace engine {
 
 UiSystem::UiSystem(Engine& engine)
     : engine_(engine)
+    , navigator_(std::make_unique<UiFocusNavigator>())
     , gui_(std::make_unique<RecordingGui>()) {}
 
 UiSystem::~UiSystem() = default;
@@ -22,7 +26,9 @@ void UiSystem::GatherInput() {
         action();
     }
     const std::vector<UiCanvas*> canvases = Canvases();
-    router_.Route(engine_.GetSubsystem<Input>(), canvases, UiScreenSize(engine_));
+    const Input& input = engine_.GetSubsystem<Input>();
+    router_.Route(input, canvases, UiScreenSize(engine_));
+    navigator_->Route(input, canvases, UiScreenSize(engine_), router_);
 }
 
 void UiSystem::AfterLateUpdate() {
@@ -30,7 +36,29 @@ void UiSystem::AfterLateUpdate() {
     gui_->BeginFrame(screen);
     engine_.ForEachActiveComponent([this](Component& component) { component.OnGui(*gui_); });
     gui_->EndFrame();
-    PaintUi(Canvases(), screen, drawList_);
+    const std::vector<UiCanvas*> canvases = Canvases();
+    PaintUi(canvases, screen, drawList_);
+    if (const auto frame = navigator_->FocusFrame(canvases, screen)) {
+        AddFocusFrame(frame->rect, frame->clip, screen);
+    }
+}
+
+void UiSystem::AddFocusFrame(Rect rect, std::optional<Rect> clip, Vec2 screen) {
+    // A bright outline just outside the control, thick enough to see on a phone.
+    const float thickness = std::max(2.0f, std::round(screen.y / 240.0f));
+    const Rect r{rect.x - thickness, rect.y - thickness, rect.width + 2.0f * thickness,
+                 rect.height + 2.0f * thickness};
+    const std::array<Rect, 4> edges{Rect{r.x, r.y, r.width, thickness},
+                                    Rect{r.x, r.y + r.height - thickness, r.width, thickness},
+                                    Rect{r.x, r.y, thickness, r.height},
+                                    Rect{r.x + r.width - thickness, r.y, thickness, r.height}};
+    for (const Rect& edge : edges) {
+        UiDrawCommand command;
+        command.rect = edge;
+        command.color = kFocusColor;
+        command.clip = clip;
+        drawList_.Add(std::move(command));
+    }
 }
 
 void UiSystem::SetImmediateGui(std::unique_ptr<ImmediateGui> gui) {

@@ -8,12 +8,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
 
 class Engine;
 class UiCanvas;
+class UiFocusNavigator;
 
 // The UI's steps in the frame: in the input step it hands presses to controls (after the Input
 // subsystem gathered them); after LateUpdate it runs every active component's OnGui on the
@@ -33,6 +35,7 @@ public:
     void SetImmediateGui(std::unique_ptr<ImmediateGui> gui);
 
     UiPointerRouter& Router() { return router_; }
+    UiFocusNavigator& Navigator() { return *navigator_; }
     // Runs `action` at the start of the next input routing, where presses belong in the frame
     // (input scripts queue theirs here).
     void RunAtNextInput(std::function<void()> action);
@@ -47,9 +50,14 @@ public:
     UiControl* ControlAt(Vec2 point) const;
 
 private:
+    static constexpr Vec4 kFocusColor{1.0f, 0.86f, 0.25f, 1.0f};
+
+    void AddFocusFrame(Rect rect, std::optional<Rect> clip, Vec2 screen);
+
     Engine& engine_;
     std::vector<Handle<UiCanvas>> canvases_;
     UiPointerRouter router_;
+    std::unique_ptr<UiFocusNavigator> navigator_;
     UiDrawList drawList_;
     std::unique_ptr<ImmediateGui> gui_;
     std::vector<std::function<void()>> pendingActions_;

@@ -9,7 +9,9 @@
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
 #include "game/model/PlayerSettings.h"
+#include "game/model/SceneNames.h"
 #include "game/player/StickmanController.h"
+#include "game/props/BackgroundMusic.h"
 #include "game/spawning/EnemySpawner.h"
 #include "game/ui/GameUIView.h"
 #include "game/ui/MainMenuController.h"
@@ -21,10 +23,6 @@ namespace game {
 
 namespace {
 constexpr std::string_view kQuitKey = "Escape";
-constexpr std::string_view kMusicObjectName = "Music";
-constexpr std::string_view kVictoryScene = "TeamVictory";
-constexpr std::string_view kSelectTeamScene = "SelectTeam";
-constexpr std::string_view kMenuScene = "Menu";
 
 constexpr float kStartWeaponDelay = 0.1f;
 constexpr float kGameOverAdDelay = 0.7f;
@@ -183,11 +181,7 @@ void GameController::PlacePlayer() {
 }
 
 void GameController::EnsureMusic() {
-    // The music object survives scene loads, so only the first arena start creates it. The
-    // instance carries its template's own name, which is what this looks for.
-    if (engine().FindObject(kMusicObjectName) == nullptr && !_musicPrefab.empty()) {
-        engine().GetSubsystem<engine::Resources>().Instantiate(_musicPrefab, engine::Vec3(0.0f));
-    }
+    EnsureBackgroundMusic(engine(), _musicPrefab);
 }
 
 void GameController::Update() {
@@ -212,7 +206,7 @@ void GameController::Update() {
     // scene should give one content error, not one per frame.
     if (GameModel::MatchTimeLeft < 0.0f && !victoryRequested_) {
         victoryRequested_ = true;
-        engine().scenes().LoadScene(std::string(kVictoryScene));
+        engine().scenes().LoadScene(std::string(kTeamVictoryScene));
     }
 }
 

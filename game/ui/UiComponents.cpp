@@ -4,7 +4,11 @@
 #include "game/ui/GameTextsEffects.h"
 #include "game/ui/GameUIView.h"
 #include "game/ui/KillsStatsLabel.h"
+#include "game/ui/LevelButton.h"
+#include "game/ui/MainMenuController.h"
+#include "game/ui/SelectTeamController.h"
 #include "game/ui/SettingsPanel.h"
+#include "game/ui/SpecialModeButton.h"
 #include "game/ui/TeamVictoryUI.h"
 #include "game/ui/ZombieTip.h"
 
@@ -17,6 +21,12 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
     TeamVictoryUI::RegisterType(registry);
     GameTextsEffects::RegisterType(registry);
     ZombieTip::RegisterType(registry);
+    MainMenuController::RegisterType(registry);
+    LevelButton::RegisterType(registry);
+    SelectTeamController::RegisterType(registry);
+    ZombieModeButton::RegisterType(registry);
+    RobotModeButton::RegisterType(registry);
+    SuperheroModeButton::RegisterType(registry);
     SettingsPanel::RegisterType(registry);
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -139,6 +140,98 @@ TEST_F(StoredProgressRunTest, ADamagedStoreIsMovedAsideAndTheGameRunsOnDefaults)
     }
     EXPECT_TRUE(movedAside);
     EXPECT_EQ(StoredLaunchCount(), 2);
+}
+
+// Whole runs of the game on its own content, played by input scripts as a player would.
+class MenuRunTest : public ::testing::Test {
+protected:
+    RunResult Play(const std::string& more, const std::string& script) {
+        dir.Write("input.txt", script);
+        return RunGame("--headless --seed 1 --data-dir " + (dir.Path() / "data").string() +
+                           " --log " + log.string() + " --input " +
+                           (dir.Path() / "input.txt").string() + " " + more,
+                       dir);
+    }
+
+    int Count(std::string_view line) {
+        std::istringstream lines(ReadAll(log));
+        int count = 0;
+        for (std::string entry; std::getline(lines, entry);) {
+            count += entry == line ? 1 : 0;
+        }
+        return count;
+    }
+
+    // Content errors and script steps that found their control missing or hidden.
+    std::vector<std::string> Complaints() {
+        std::istringstream lines(ReadAll(log));
+        std::vector<std::string> found;
+        for (std::string entry; std::getline(lines, entry);) {
+            if (entry.starts_with("Content error") || entry.starts_with("input script")) {
+                found.push_back(entry);
+            }
+        }
+        return found;
+    }
+
+    testing_support::TempDir dir;
+    std::filesystem::path log = dir.Path() / "run.log";
+};
+
+TEST_F(MenuRunTest, NoArgumentsOpenTheMainMenu) {
+    const RunResult run = Play("--frames 5", "");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(ReadAll(log).starts_with("Scene \"Menu\" loaded\n")) << ReadAll(log);
+}
+
+TEST_F(MenuRunTest, MenuToTheLevelListBackAndIntoSurvivalByButtonsAndKeys) {
+    // The mouse opens the level list and comes back; the keyboard starts the match.
+    const RunResult run = Play("--seconds 4", "10 click Canvas/PanelMain/ButtonLevels\n"
+                                              "40 click Canvas/PanelLevels/ButtonBack\n"
+                                              "60 key-down Down\n"
+                                              "61 key-up Down\n"
+                                              "70 key-down Return\n"
+                                              "72 key-up Return\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(Complaints().empty()) << Complaints().front();
+    EXPECT_EQ(Count("Scene \"Menu\" loaded"), 1);
+    EXPECT_EQ(Count("Scene \"Survival\" loaded"), 1);
+}
+
+struct SideRun {
+    std::string name;
+    std::string button;
+    std::string spawned;
+};
+
+class SideRunTest : public MenuRunTest, public ::testing::WithParamInterface<SideRun> {};
+
+TEST_P(SideRunTest, SideSelectionStartsARunningMatchAndThePauseLeadsBack) {
+    const RunResult run =
+        Play("--scene SelectTeam --seconds 8", "30 click Canvas/" + GetParam().button +
+                                                   "\n"
+                                                   "300 click Canvas/Game/ButtonPause\n"
+                                                   "330 click Canvas/GamePause/ButtonMenu\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(Complaints().empty()) << Complaints().front();
+    EXPECT_EQ(Count("Scene \"Survival\" loaded"), 1);
+    EXPECT_GT(Count(GetParam().spawned), 0) << "the arena's spawner is running";
+    EXPECT_EQ(Count("Scene \"SelectTeam\" loaded"), 2) << "the pause panel's way back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, SideRunTest,
+                         ::testing::Values(SideRun{"Red", "ButtonRed", "Game/EnemyBlue"},
+                                           SideRun{"Blue", "ButtonBlue", "Game/EnemyRed"}),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(MenuRunTest, ThePausePanelsLevelsButtonOpensTheMenusLevelList) {
+    const RunResult run =
+        Play("--scene Survival --seconds 3", "60 click Canvas/Game/ButtonPause\n"
+                                             "90 click Canvas/GamePause/ButtonLevels\n"
+                                             "120 click Canvas/PanelLevels/ButtonBack\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(Complaints().empty()) << Complaints().front();
+    EXPECT_EQ(Count("Scene \"Menu\" loaded"), 1);
 }
 
 // What `cmake --install` puts under a prefix is a game that runs from there: it finds its content

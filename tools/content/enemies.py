@@ -8,8 +8,8 @@ Templates (assets/Resources/...):
 Clips (assets/Animations/...): the speech bubble's pop and rest, and the pickups' float.
 
 The stickmen are the shared body of stickman.py with what an enemy adds: the enemy component,
-a navigation agent, a controller capsule for rays, a wide hit zone, a speech bubble and the
-points where blood and dropped guns appear. Run from anywhere; the output is deterministic.
+a navigation agent, a controller capsule for rays, a wide hit zone, a speech bubble that faces
+the camera, blinking eyes and the points where blood and dropped guns appear. Run from anywhere; the output is deterministic.
 """
 
 from __future__ import annotations
@@ -73,6 +73,8 @@ def _speech_bubble(ids: Ids) -> tuple[dict, int]:
                    {"name": SPEECH_BUBBLE_STATE, "clip": SPEECH_BUBBLE_CLIP}],
         "transitions": [{"from": SPEECH_BUBBLE_STATE, "to": "Hidden", "exitTime": 1}]}]}
     animator = add_component(ids, holder, "Animator", controller=controller)
+    # Readable from wherever the camera looks, whichever way the stickman faces.
+    add_component(ids, holder, "Billboard")
     bubble = add_child(holder, make_object(ids, "Bubble", scale=0.001))
     parts = [
         ("Cloud", "Sphere", WHITE, (0, 0, 0), (0, 0, 0), (0.95, 0.65, 0.14)),
@@ -98,6 +100,7 @@ def _hit_zone(ids: Ids) -> dict:
 def build_enemy(name: str, team: int) -> dict:
     ids = Ids()
     body = stickman.build_body(ids, name=name, tag="Enemy", layer=ENEMY_LAYER, team=team)
+    stickman.add_blinking_eyes(body, stickman.EYELID_COLOURS[team])
     root = body.root
 
     zone = add_child(root, _hit_zone(ids))

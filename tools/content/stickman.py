@@ -520,3 +520,35 @@ def write_json(path: Path, document) -> None:
 
 def write_template(assets: Path, resource_path: str, root: dict) -> None:
     write_json(assets / "Resources" / f"{resource_path}.json", {"object": root})
+
+
+# --- Blinking eyes ------------------------------------------------------------------------------
+
+BLINK_IMAGES = [f"Images/Stickman/Blink{i}.png" for i in range(3)]
+BLINK_FRAME_TIME = 0.05
+# Eyelids a little darker than each side's body, indexed by team like TEAM_MATERIALS.
+EYELID_COLOURS = [[0.28, 0.66, 0.24], [0.13, 0.29, 0.78], [0.76, 0.13, 0.1]]
+
+
+def add_blinking_eyes(body: Body, lid_rgb, max_interval: float = 4.0) -> None:
+    """Eyelids over both eyes, in `lid_rgb`, that close now and then.
+
+    Each lid is a quad just in front of its eye showing one image of the blink at a time and
+    nothing between blinks (BlinkImageSequenceEye); the head's BlinksImageSequenceController
+    blinks both together. The images close the lid from above and below, so they read the same
+    whichever way up the quad maps them.
+    """
+    head = body.bones["Head"]
+    lids = []
+    for side, x in (("Left", -0.08), ("Right", 0.08)):
+        lid, _ = mesh(body.ids, side + "Eyelid", "Quad",
+                      {"color": list(lid_rgb) + [1], "texture": BLINK_IMAGES[0],
+                       "blend": "Transparent"},
+                      position=(x, HEAD_SIZE * 0.58, HEAD_SIZE * 0.43 + 0.04),
+                      rotation=(0, 180, 0), scale=(0.1, 0.1, 1))
+        add_child(head, lid)
+        lids.append(body.add_component(lid, "BlinkImageSequenceEye",
+                                       _eyeAnimationSequence=list(BLINK_IMAGES),
+                                       _timePerFrame=BLINK_FRAME_TIME))
+    body.add_component(head, "BlinksImageSequenceController",
+                       _blinks=[ref(lid) for lid in lids], _maxInterval=max_interval)

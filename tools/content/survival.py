@@ -135,10 +135,13 @@ def icon(b, name, picture, size, anchor=(0.5, 0.5), offset=(0, 0), color=WHITE, 
 
 
 def round_button(b, name, size, anchor, offset, color, picture, bindings=None, icon_scale=0.56,
-                 pivot=None):
+                 pivot=None, navigable=True):
+    """`navigable` False keeps the arrow keys' focus off controls of play itself."""
     fields = {}
     if bindings:
         fields["onClick"] = bindings
+    if not navigable:
+        fields["navigable"] = False
     button = b.comp("UiButton", **fields)
     glyph = icon(b, "Icon", picture, (size[0] * icon_scale, size[1] * icon_scale))
     return b.obj(name, [rect(b, anchor, size, offset, pivot), image(b, color, "Circle"), button],
@@ -262,7 +265,8 @@ class Hud:
         """An invisible press area behind every widget: a finger dragged over the open screen
         turns the player. Its TouchTurnArea hands the press and release to the player."""
         b = self.b
-        return b.obj("TouchTurnArea", [stretch(b), image(b, [1, 1, 1, 0]), b.comp("UiButton"),
+        return b.obj("TouchTurnArea", [stretch(b), image(b, [1, 1, 1, 0]),
+                                       b.comp("UiButton", navigable=False),
                                        b.comp("TouchTurnArea")])
 
     def status_bars(self):
@@ -342,13 +346,15 @@ class Hud:
                           knob])
         bottom_right = (1, 1)
         shoot = round_button(b, "ButtonShoot", (176, 176), bottom_right, (-48, -44),
-                             [0.9, 0.2, 0.15, 0.78], "Crosshair", pivot=bottom_right)
+                             [0.9, 0.2, 0.15, 0.78], "Crosshair", pivot=bottom_right,
+                             navigable=False)
         turn = round_button(b, "ButtonTurn", (104, 104), bottom_right, (-250, -58),
-                            [0.1, 0.12, 0.16, 0.62], "Turn", pivot=bottom_right)
+                            [0.1, 0.12, 0.16, 0.62], "Turn", pivot=bottom_right,
+                            navigable=False)
         speech = round_button(b, "ButtonSpeech", (104, 104), bottom_right, (-78, -248),
                               [0.16, 0.6, 0.32, 0.8], "Speech",
                               [call(self.controller, "GameController", "OnSpeechFriendly")],
-                              pivot=bottom_right)
+                              pivot=bottom_right, navigable=False)
         self.wiring.update(ButtonShootGO=ref(shoot), ButtonTurnGO=ref(turn),
                            _weaponShootButton=ref(shoot))
         return [joystick, shoot, turn, speech]
@@ -388,15 +394,22 @@ class Hud:
         b = self.b
         go_on = call(self.controller, "GameController", "OnUnPauseGame")
         restart = call(self.controller, "GameController", "OnRestart")
+        to_sides = call(self.controller, "GameController", "OnLoadMenu")
+        to_levels = call(self.controller, "GameController", "OnLoadLevels")
         version = b.obj("VersionText", [rect(b, (0.5, 1), (400, 30), (0, -24), pivot=(0.5, 1)),
                                         label(b, "", 20, [0.8, 0.82, 0.86, 1])])
         pause = b.obj("GamePause", [stretch(b)], [
             self.dimmer(),
             text_object(b, "Title", "PAUSED", 72, (600, 100), offset=(0, -170)),
-            panel_button(b, "ButtonResume", "RESUME", (300, 76), (0, -30), [0.16, 0.6, 0.32, 0.95],
+            panel_button(b, "ButtonResume", "RESUME", (300, 76), (0, -60), [0.16, 0.6, 0.32, 0.95],
                          [go_on]),
-            panel_button(b, "ButtonRestart", "RESTART", (300, 76), (0, 70),
+            panel_button(b, "ButtonRestart", "RESTART", (300, 76), (0, 30),
                          [0.85, 0.3, 0.18, 0.95], [restart]),
+            # The side selection and the menu's level list, the ways out of the arena.
+            panel_button(b, "ButtonMenu", "CHANGE SIDE", (300, 76), (-160, 130),
+                         [0.2, 0.36, 0.7, 0.95], [to_sides]),
+            panel_button(b, "ButtonLevels", "LEVELS", (300, 76), (160, 130),
+                         [0.2, 0.36, 0.7, 0.95], [to_levels]),
             version], active=False)
         self.version_text = version
         pause["children"].append(b.obj("ButtonVersion", [

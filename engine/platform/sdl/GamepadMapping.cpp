@@ -19,6 +19,19 @@ float Normalised(Sint16 raw) {
 float WithDeadZone(float value) {
     return std::abs(value) < kStickDeadZone ? 0.0f : value;
 }
+
+std::string_view DPadKey(SDL_GameControllerButton button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return "DPad Up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return "DPad Down";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return "DPad Left";
+    default:
+        return "DPad Right";
+    }
+}
 } // namespace
 
 GamepadMapping::~GamepadMapping() = default;
@@ -59,7 +72,7 @@ void GamepadMapping::Close(SDL_JoystickID id) {
     input_.SetAxisSource("Vertical", kAxisSource, 0.0f);
     for (auto [key, holders] :
          {std::pair{kShootKey, &shootHolders_}, std::pair{kTurnKey, &turnHolders_},
-          std::pair{kBackKey, &backHolders_}}) {
+          std::pair{kBackKey, &backHolders_}, std::pair{kSubmitKey, &submitHolders_}}) {
         if (*holders > 0) {
             *holders = 0;
             input_.OnKeyUp(key);
@@ -94,6 +107,18 @@ void GamepadMapping::OnButton(SDL_GameControllerButton button, bool down) {
     switch (button) {
     case SDL_CONTROLLER_BUTTON_A:
         Hold(kShootKey, shootHolders_, down);
+        Hold(kSubmitKey, submitHolders_, down);
+        break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        // One d-pad direction at a time is plenty for moving a focus; no holders to count.
+        if (down) {
+            input_.OnKeyDown(DPadKey(button));
+        } else {
+            input_.OnKeyUp(DPadKey(button));
+        }
         break;
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:

@@ -13,12 +13,15 @@ class Input;
 // - the left stick drives the "Horizontal" and "Vertical" axes (up is +1);
 // - the right trigger or the A button shoots, as the key "Left Ctrl";
 // - either shoulder button turns, as the key "Q";
-// - Back and Start act as the key "Escape" (the phone's Back button).
+// - Back and Start act as the key "Escape" (the phone's Back button);
+// - the d-pad sends "DPad Up" ... "DPad Right" and A also sends "Return", which move and press
+//   the focus of the menus (UiFocusNavigator); in play nothing listens to those.
 class GamepadMapping {
 public:
     static constexpr std::string_view kShootKey = "Left Ctrl";
     static constexpr std::string_view kTurnKey = "Q";
     static constexpr std::string_view kBackKey = "Escape";
+    static constexpr std::string_view kSubmitKey = "Return";
     static constexpr std::string_view kAxisSource = "gamepad";
 
     explicit GamepadMapping(Input& input)
@@ -49,6 +52,7 @@ private:
     int shootHolders_ = 0;
     int turnHolders_ = 0;
     int backHolders_ = 0;
+    int submitHolders_ = 0;
     bool triggerHeld_ = false;
 };
 

@@ -137,6 +137,21 @@ TEST_F(SdlInputBridgeTest, ShouldersTurnAndBackOrStartAreEscape) {
     EXPECT_TRUE(input_.GetKeyDown("Escape"));
 }
 
+TEST_F(SdlInputBridgeTest, TheDPadMovesTheMenuFocusAndAPressesIt) {
+    Feed(Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true));
+    Feed(Button(SDL_CONTROLLER_BUTTON_A, true));
+    Frame();
+    EXPECT_TRUE(input_.GetKeyDown("DPad Down"));
+    EXPECT_FALSE(input_.GetKey("Down")) << "the d-pad does not walk";
+    EXPECT_TRUE(input_.GetKeyDown(GamepadMapping::kSubmitKey));
+    EXPECT_TRUE(input_.GetKeyDown(GamepadMapping::kShootKey)) << "A still shoots in play";
+    Feed(Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false));
+    Feed(Button(SDL_CONTROLLER_BUTTON_A, false));
+    Frame();
+    EXPECT_TRUE(input_.GetKeyUp("DPad Down"));
+    EXPECT_TRUE(input_.GetKeyUp(GamepadMapping::kSubmitKey));
+}
+
 TEST_F(SdlInputBridgeTest, APulledControllerLetsGoOfEverything) {
     Feed(Axis(SDL_CONTROLLER_AXIS_LEFTX, -32767));
     Feed(Button(SDL_CONTROLLER_BUTTON_A, true));
@@ -148,6 +163,7 @@ TEST_F(SdlInputBridgeTest, APulledControllerLetsGoOfEverything) {
     Frame();
     EXPECT_FLOAT_EQ(input_.GetAxis("Horizontal"), 0.0f);
     EXPECT_TRUE(input_.GetKeyUp(GamepadMapping::kShootKey));
+    EXPECT_TRUE(input_.GetKeyUp(GamepadMapping::kSubmitKey));
 }
 
 } // namespace
