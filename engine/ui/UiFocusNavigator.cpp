@@ -171,14 +171,15 @@ void UiFocusNavigator::KeepFocusOnScreen(const std::vector<Candidate>& candidate
 }
 
 void UiFocusNavigator::Submit(const Input& input, UiPointerRouter& router) {
-    if (AnyUp(input, kSubmitKeys) && pressed_) {
-        pressed_ = Handle<UiSelectable>();
-        router.Lift(kKeyboardPointer, true);
-    }
     UiSelectable* focused = Focused();
     if (focused != nullptr && !pressed_ && AnyDown(input, kSubmitKeys) &&
         router.PressControl(kKeyboardPointer, *focused)) {
         pressed_ = Handle<UiSelectable>(focused);
+    }
+    // After the press: a tap so quick that the key went down and up within one frame clicks.
+    if (AnyUp(input, kSubmitKeys) && pressed_) {
+        pressed_ = Handle<UiSelectable>();
+        router.Lift(kKeyboardPointer, true);
     }
 }
 

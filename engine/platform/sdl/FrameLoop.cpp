@@ -135,8 +135,9 @@ bool FrameLoop::PumpEvents(InputRecorder* recorder) {
             open = false;
         } else if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_.Id()) {
             HandleWindowEvent(event.window);
-        } else if (event.type == SDL_KEYDOWN && IsShellKey(event.key.keysym.sym)) {
-            if (event.key.repeat == 0) {
+        } else if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) &&
+                   IsShellKey(event.key.keysym.sym)) {
+            if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
                 HandleShellKey(event.key.keysym.sym);
             }
         } else {

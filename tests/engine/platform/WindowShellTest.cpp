@@ -57,6 +57,8 @@ protected:
         event.type = SDL_KEYDOWN;
         event.key.keysym.sym = key;
         SDL_PushEvent(&event);
+        event.type = SDL_KEYUP;
+        SDL_PushEvent(&event);
     }
 
     testing_support::TempDir data_;

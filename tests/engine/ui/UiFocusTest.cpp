@@ -78,6 +78,16 @@ TEST_F(UiFocusTest, EnterPressesTheFocusedControlAndClicksOnRelease) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"B"}));
 }
 
+TEST_F(UiFocusTest, AKeyThatGoesDownAndUpWithinOneFrameStillClicks) {
+    Walk({"Right"});
+    ui.input().OnKeyDown("Return");
+    ui.input().OnKeyUp("Return");
+    ui.world().Step();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"A"}));
+    Press("Return");
+    EXPECT_EQ(clicks, (std::vector<std::string>{"A", "A"})) << "and the next press works as well";
+}
+
 TEST_F(UiFocusTest, APointerHidesTheFocusUntilTheNextArrow) {
     Walk({"Right", "Right"});
     ui.Tap({1000, 500});
