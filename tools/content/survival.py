@@ -224,7 +224,7 @@ class Hud:
         blood = self.blood_screen()
         game = self.game_panel()
         pause = self.pause_panel()
-        settings = self.settings_panel(pause)
+        self.add_settings(pause)
         over = self.game_over_panel()
         tip = self.zombie_tip()
         view.update(self.wiring)
@@ -232,11 +232,12 @@ class Hud:
         canvas = {"id": self.canvas_id, "name": "Canvas", "layer": LAYER_UI,
                   "components": [b.comp("UiCanvas", referenceResolution=[1280, 720],
                                         matchWidthOrHeight=0.5), view],
-                  "children": [blood, game, pause, over, tip, settings]}
+                  "children": [blood, game, pause, over, tip]}
         return canvas, view
 
-    def settings_panel(self, pause):
-        """The player's settings over the pause panel, opened from a button of its own."""
+    def add_settings(self, pause):
+        """The player's settings on top of the pause panel, opened from a button of its own. A
+        part of the pause panel, they go with it when the game resumes."""
         from settings_panel import settings_panel
         b = self.b
         panel = settings_panel(b)
@@ -245,7 +246,7 @@ class Hud:
             image(b, [0.2, 0.36, 0.7, 0.95], "Pill"),
             b.comp("UiButton", onClick=[call(panel, "SettingsPanel", "Open")])],
             [b.obj("Label", [stretch(b), label(b, "SETTINGS", 26, WHITE)])]))
-        return panel
+        pause["children"].append(panel)
 
     def blood_screen(self):
         b = self.b

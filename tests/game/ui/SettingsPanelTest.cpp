@@ -2,6 +2,7 @@
 
 #include "app/Modules.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/WindowControl.h"
 #include "engine/ui/UiBar.h"
@@ -16,7 +17,7 @@
 namespace game_tests {
 namespace {
 
-constexpr std::string_view kPanel = "Canvas/SettingsPanel";
+constexpr std::string_view kPanel = "Canvas/GamePause/SettingsPanel";
 
 // The arena on a settings folder that outlives it, played through input scripts as the
 // executable plays them.
@@ -66,14 +67,14 @@ TEST_F(SettingsPanelTest, ThePanelsChoicesChangeTheRunningGameAndOutliveARestart
     EXPECT_EQ(window(), engine::DisplayMode{});
     Play("0 click Canvas/Game/ButtonPause\n"
          "2 click Canvas/GamePause/ButtonSettings\n"
-         "4 click Canvas/SettingsPanel/Box/VolumeMusic/ButtonDown\n"
-         "6 click Canvas/SettingsPanel/Box/VolumeMusic/ButtonDown\n"
-         "8 click Canvas/SettingsPanel/Box/VolumeMaster/ButtonDown\n"
-         "9 click Canvas/SettingsPanel/Box/VolumeEffects/ButtonUp\n"
-         "10 toggle Canvas/SettingsPanel/Box/Fullscreen/Toggle on\n"
-         "12 click Canvas/SettingsPanel/Box/WindowSize/ButtonSize\n"
-         "13 toggle Canvas/SettingsPanel/Box/VerticalSync/Toggle off\n"
-         "14 toggle Canvas/SettingsPanel/Box/PauseInBackground/Toggle off\n");
+         "4 click Canvas/GamePause/SettingsPanel/Box/VolumeMusic/ButtonDown\n"
+         "6 click Canvas/GamePause/SettingsPanel/Box/VolumeMusic/ButtonDown\n"
+         "8 click Canvas/GamePause/SettingsPanel/Box/VolumeMaster/ButtonDown\n"
+         "9 click Canvas/GamePause/SettingsPanel/Box/VolumeEffects/ButtonUp\n"
+         "10 toggle Canvas/GamePause/SettingsPanel/Box/Fullscreen/Toggle on\n"
+         "12 click Canvas/GamePause/SettingsPanel/Box/WindowSize/ButtonSize\n"
+         "13 toggle Canvas/GamePause/SettingsPanel/Box/VerticalSync/Toggle off\n"
+         "14 toggle Canvas/GamePause/SettingsPanel/Box/PauseInBackground/Toggle off\n");
     ASSERT_TRUE(world->IsShown(kPanel));
     EXPECT_NEAR(audio().GroupVolume(engine::SoundGroup::Music), 0.8f, 1e-5f);
     EXPECT_NEAR(audio().MasterVolume(), 0.9f, 1e-5f);
@@ -82,7 +83,7 @@ TEST_F(SettingsPanelTest, ThePanelsChoicesChangeTheRunningGameAndOutliveARestart
     EXPECT_EQ(window(), (engine::DisplayMode{{1600, 900}, true, false}));
     EXPECT_EQ(world->Label(std::string(kPanel) + "/Box/WindowSize/ButtonSize/Label").Text(),
               "1600 x 900");
-    Play("0 click Canvas/SettingsPanel/Box/ButtonBack\n");
+    Play("0 click Canvas/GamePause/SettingsPanel/Box/ButtonBack\n");
     EXPECT_FALSE(world->IsShown(kPanel));
     EXPECT_TRUE(world->IsShown("Canvas/GamePause")) << "back on the pause panel it came from";
 
@@ -102,17 +103,17 @@ TEST_F(SettingsPanelTest, VolumesStopAtSilenceAndFullAndTheWindowSizesGoRound) {
     std::string presses = "0 click Canvas/Game/ButtonPause\n"
                           "1 click Canvas/GamePause/ButtonSettings\n";
     for (int frame = 2; frame < 14; ++frame) {
-        presses += std::to_string(frame) + " click Canvas/SettingsPanel/Box/VolumeEffects/" +
-                   "ButtonDown\n";
+        presses += std::to_string(frame) +
+                   " click Canvas/GamePause/SettingsPanel/Box/VolumeEffects/" + "ButtonDown\n";
     }
-    presses += "14 click Canvas/SettingsPanel/Box/WindowSize/ButtonSize\n"
-               "15 click Canvas/SettingsPanel/Box/WindowSize/ButtonSize\n";
+    presses += "14 click Canvas/GamePause/SettingsPanel/Box/WindowSize/ButtonSize\n"
+               "15 click Canvas/GamePause/SettingsPanel/Box/WindowSize/ButtonSize\n";
     Play(presses);
     EXPECT_FLOAT_EQ(audio().GroupVolume(engine::SoundGroup::Effects), 0.0f);
     EXPECT_FLOAT_EQ(VolumeBar("Effects").Value(), 0.0f);
     EXPECT_EQ(window().size, glm::ivec2(1920, 1080));
-    Play("0 click Canvas/SettingsPanel/Box/VolumeEffects/ButtonUp\n"
-         "1 click Canvas/SettingsPanel/Box/WindowSize/ButtonSize\n");
+    Play("0 click Canvas/GamePause/SettingsPanel/Box/VolumeEffects/ButtonUp\n"
+         "1 click Canvas/GamePause/SettingsPanel/Box/WindowSize/ButtonSize\n");
     EXPECT_NEAR(audio().GroupVolume(engine::SoundGroup::Effects), 0.1f, 1e-5f);
     EXPECT_EQ(window().size, glm::ivec2(1280, 720)) << "after the largest comes the smallest";
 }
@@ -137,8 +138,8 @@ TEST_F(SettingsPanelTest, LosingTheFocusPausesAGameThatResumesWhereItWas) {
 TEST_F(SettingsPanelTest, WithTheOptionOffTheGameRunsOnInTheBackground) {
     Play("0 click Canvas/Game/ButtonPause\n"
          "1 click Canvas/GamePause/ButtonSettings\n"
-         "2 toggle Canvas/SettingsPanel/Box/PauseInBackground/Toggle off\n"
-         "3 click Canvas/SettingsPanel/Box/ButtonBack\n"
+         "2 toggle Canvas/GamePause/SettingsPanel/Box/PauseInBackground/Toggle off\n"
+         "3 click Canvas/GamePause/SettingsPanel/Box/ButtonBack\n"
          "4 click Canvas/GamePause/ButtonResume\n"
          "6 focus off\n");
     EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
