@@ -11,8 +11,11 @@
 #include "engine/input/joystick/JoystickModule.h"
 #include "engine/navigation/NavigationModule.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/platform/Calendar.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/WebBrowser.h"
 #include "engine/platform/WindowControl.h"
+#include "engine/platform/sdl/SdlBrowser.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiScriptVerbs.h"
@@ -23,6 +26,19 @@
 namespace app {
 
 namespace {
+
+// The device's clock and browser: the desktop's browser with a window, none headless.
+void InstallDevice(engine::Engine& engine) {
+    engine.AddSubsystem<engine::Calendar>();
+    std::unique_ptr<engine::BrowserBackend> browser;
+    if (engine.config().headless) {
+        browser = std::make_unique<engine::NoBrowser>();
+    } else {
+        browser = std::make_unique<engine::SdlBrowser>();
+    }
+    engine.AddSubsystem<engine::WebBrowser>(std::move(browser), engine.log());
+}
+
 // Numbers were checked when the script was read.
 float ScriptNumber(const std::string& text) {
     float value = 0.0f;
@@ -37,6 +53,7 @@ void InstallServices(engine::Engine& engine) {
 }
 
 void InstallModules(engine::Engine& engine) {
+    InstallDevice(engine);
     // Input first, so every later step of the frame sees this frame's input.
     engine::InstallInput(engine);
     engine::InstallPhysics(engine);

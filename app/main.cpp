@@ -52,6 +52,7 @@ engine::EngineConfig MakeConfig(const app::CommandLine& line, const char* execut
     config.dataDir = line.dataDir.value_or(DefaultDataDir());
     config.seed = line.seed.value_or(static_cast<std::uint32_t>(std::random_device{}()));
     config.headless = line.headless;
+    config.editor = line.editor;
     config.logSinks.push_back(std::make_unique<engine::StderrSink>());
     if (line.logFile) {
         config.logSinks.push_back(std::make_unique<engine::FileSink>(*line.logFile));
@@ -73,7 +74,8 @@ bool ApplyDeployment(engine::Engine& engine, const app::CommandLine& line) {
     }
     try {
         game::ApplyDeployment(*parsed.document);
-    } catch (const std::invalid_argument& error) {
+    } catch (const std::exception& error) {
+        // Whatever is wrong with the settings is wrong with the content, not the command line.
         engine.ReportContentError(path + ": " + error.what());
         return false;
     }

@@ -8,6 +8,7 @@
 #include "game/model/PlayerSettings.h"
 #include "game/player/PlayerComponents.h"
 #include "game/props/PropComponents.h"
+#include "game/services/ServicesComponents.h"
 #include "game/spawning/SpawningComponents.h"
 #include "game/stickman/StickmanComponents.h"
 #include "game/ui/UiComponents.h"
@@ -36,6 +37,7 @@ void InstallGame(engine::Engine& engine) {
     engine::ComponentRegistry& registry = engine.GetSubsystem<engine::ComponentRegistry>();
     RegisterPropComponents(registry);
     RegisterStickmanComponents(registry);
+    InstallServices(engine);
     RegisterUiComponents(registry);
     RegisterEnemyComponents(registry);
     RegisterPlayerComponents(registry);
@@ -51,6 +53,7 @@ void ApplyDeployment(const nlohmann::json& deployment) {
             "deployment store must be \"GooglePlay\" or \"Amazon\", not \"" + store + "\"");
     }
     GameModel::IsAmazonStore = store == "Amazon";
+    ApplyServicesDeployment(GameModel::BoundEngine(), deployment);
 }
 
 } // namespace game

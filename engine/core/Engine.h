@@ -27,6 +27,8 @@ struct EngineConfig {
     std::filesystem::path dataDir;
     std::uint32_t seed = 1;
     bool headless = true;
+    // Runs as inside the editor: development tools work, adverts are not shown.
+    bool editor = false;
     // Sinks the log writes to from the start, so even problems met while the engine starts
     // (a damaged settings store) reach them.
     std::vector<std::unique_ptr<LogSink>> logSinks;

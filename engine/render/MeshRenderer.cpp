@@ -5,7 +5,8 @@
 namespace engine {
 
 Bounds MeshRenderer::WorldBounds() const {
-    return PrimitiveBounds(shape_).Transformed(transform().LocalToWorld());
+    const Bounds local = customMesh_ ? customMesh_->bounds : PrimitiveBounds(shape_);
+    return local.Transformed(transform().LocalToWorld());
 }
 
 void MeshRenderer::Register(ComponentRegistry& registry) {

@@ -5,15 +5,19 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshSmoother.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenCapture.h"
 
 namespace engine {
 
 void InstallRender(Engine& engine) {
     engine.AddSubsystem<RenderSystem>(engine);
+    engine.AddSubsystem<ScreenCapture>(engine.log());
     ComponentRegistry& registry = engine.GetSubsystem<engine::ComponentRegistry>();
     MeshRenderer::Register(registry);
+    MeshSmoother::Register(registry);
     ParticleEmitter::Register(registry);
     Camera::Register(registry);
     Light::Register(registry);

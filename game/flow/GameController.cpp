@@ -12,6 +12,8 @@
 #include "game/model/SceneNames.h"
 #include "game/player/StickmanController.h"
 #include "game/props/BackgroundMusic.h"
+#include "game/services/InterstitialIntegration.h"
+#include "game/services/PrivacyPolicy.h"
 #include "game/spawning/EnemySpawner.h"
 #include "game/ui/GameUIView.h"
 #include "game/ui/MainMenuController.h"
@@ -273,7 +275,7 @@ void GameController::TryAddStartWeapon() {
 }
 
 void GameController::ShowGameOverAd() {
-    // The interstitial scheduler is asked for an advert here once the ad services exist.
+    InterstitialIntegration::ShowInterstial();
 }
 
 void GameController::SetGameOverUI() {
@@ -289,7 +291,9 @@ void GameController::OnPauseGame() {
     if (_gameView) {
         _gameView->SetUIPause();
     }
-    // The privacy dialog opens its banner here once it exists.
+    if (PrivacyPolicy* privacy = PrivacyPolicy::Instance.Get()) {
+        privacy->OpenPolicyBannerGUI();
+    }
 }
 
 void GameController::OnUnPauseGame() {

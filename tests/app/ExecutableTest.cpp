@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <sys/wait.h>
 #include <vector>
@@ -47,6 +48,9 @@ class ExecutableTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir.Write("assets/Scenes/Small.json", R"({"objects": [{"name": "Floor"}]})");
+        // The deployment settings are part of a content folder.
+        dir.Write("assets/deployment.json",
+                  ReadAll(testing_support::GameAssetsDir() / "deployment.json"));
     }
 
     std::string Headless(const std::string& more) {
@@ -142,6 +146,72 @@ TEST_F(StoredProgressRunTest, ADamagedStoreIsMovedAsideAndTheGameRunsOnDefaults)
     EXPECT_EQ(StoredLaunchCount(), 2);
 }
 
+// The privacy start dialog before the team selection, played through an input script on the
+// consent scene that stands in for the menus.
+class ConsentRunTest : public ::testing::Test {
+protected:
+    RunResult Play(const std::string& script) {
+        dir.Write("input.txt", script);
+        std::filesystem::remove(log);
+        return RunGame("--headless --scene ConsentTest --frames 40 --seed 1 --data-dir " +
+                           data.string() + " --log " + log.string() + " --input " +
+                           (dir.Path() / "input.txt").string(),
+                       dir);
+    }
+
+    int Stored(std::string_view key) {
+        engine::Log quiet;
+        return engine::SettingsStore(data / "prefs.sqlite3", quiet).GetInt(key, -1);
+    }
+
+    std::string Hidden(int line, std::string_view path) {
+        return "input script line " + std::to_string(line) + ": click " + std::string(path) +
+               " is hidden";
+    }
+
+    testing_support::TempDir dir;
+    std::filesystem::path data = dir.Path() / "data";
+    std::filesystem::path log = dir.Path() / "run.log";
+};
+
+TEST_F(ConsentRunTest, FirstStartAsksForConsentBeforeTheTeamSelectionAndNeverAgain) {
+    const std::string swat = "Canvas/SelectTeam/ButtonSwat";
+    const std::string accept = "PrivacyCanvas/StartPolicy/Card/ButtonAccept";
+    // The dialog comes up 0.2 s (12 frames) in; its accept button is inert until agreed.
+    const RunResult first =
+        Play("5 click " + swat + "\n" + "20 click " + swat + "\n" + "22 click " + accept + "\n" +
+             "24 toggle PrivacyCanvas/StartPolicy/Card/AgreeToggle on\n" + "26 click " + accept +
+             "\n" + "30 click " + swat + "\n");
+    ASSERT_EQ(first.status, 0) << first.output;
+    std::string lines = ReadAll(log);
+    EXPECT_EQ(lines.find(Hidden(1, swat)), std::string::npos);
+    EXPECT_NE(lines.find(Hidden(2, swat)), std::string::npos) << lines;
+    EXPECT_EQ(lines.find(Hidden(6, swat)), std::string::npos);
+    EXPECT_EQ(Stored("AGREED_START_POLICY"), 1);
+
+    const RunResult second = Play("20 click " + accept + "\n" + "22 click " + swat + "\n");
+    ASSERT_EQ(second.status, 0) << second.output;
+    lines = ReadAll(log);
+    EXPECT_NE(lines.find(Hidden(1, accept)), std::string::npos) << lines;
+    EXPECT_EQ(lines.find(Hidden(2, swat)), std::string::npos);
+}
+
+TEST_F(ConsentRunTest, BrokenDeploymentSettingIsOneContentErrorNamingTheKey) {
+    nlohmann::json deployment =
+        nlohmann::json::parse(ReadAll(testing_support::GameAssetsDir() / "deployment.json"));
+    deployment["privacyPages"]["vungle"] = "ftp://example.org";
+    dir.Write("deployment.json", deployment.dump());
+    const RunResult run =
+        RunGame("--headless --scene ConsentTest --frames 1 --data-dir " + data.string() +
+                    " --deployment " + (dir.Path() / "deployment.json").string(),
+                dir);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.output.find("deployment setting \"privacyPages.vungle\" must begin with "
+                              "https:// or http://"),
+              std::string::npos)
+        << run.output;
+}
+
 // Whole runs of the game on its own content, played by input scripts as a player would.
 class MenuRunTest : public ::testing::Test {
 protected:
@@ -207,11 +277,15 @@ struct SideRun {
 class SideRunTest : public MenuRunTest, public ::testing::WithParamInterface<SideRun> {};
 
 TEST_P(SideRunTest, SideSelectionStartsARunningMatchAndThePauseLeadsBack) {
-    const RunResult run =
-        Play("--scene SelectTeam --seconds 8", "30 click Canvas/" + GetParam().button +
-                                                   "\n"
-                                                   "300 click Canvas/Game/ButtonPause\n"
-                                                   "330 click Canvas/GamePause/ButtonMenu\n");
+    // A first start: the privacy dialog comes up 0.2 s in and is accepted before the side.
+    const RunResult run = Play("--scene SelectTeam --seconds 8",
+                               "16 toggle PrivacyCanvas/StartPolicy/Card/AgreeToggle on\n"
+                               "20 click PrivacyCanvas/StartPolicy/Card/ButtonAccept\n"
+                               "30 click Canvas/" +
+                                   GetParam().button +
+                                   "\n"
+                                   "300 click Canvas/Game/ButtonPause\n"
+                                   "330 click Canvas/GamePause/ButtonMenu\n");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(Complaints().empty()) << Complaints().front();
     EXPECT_EQ(Count("Scene \"Survival\" loaded"), 1);

@@ -18,6 +18,7 @@ testing_support::TestWorldOptions WorldOptions(const SurvivalWorldOptions& optio
     testing_support::TestWorldOptions world;
     world.seed = options.seed;
     world.dataDir = options.dataDir;
+    world.editor = options.editor;
     world.install = app::InstallModules;
     return world;
 }

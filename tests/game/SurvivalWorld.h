@@ -19,6 +19,8 @@ struct SurvivalWorldOptions {
     std::uint32_t seed = 1;
     // Settings folder; empty keeps the settings store in memory.
     std::filesystem::path dataDir;
+    // Runs as inside the editor (--editor).
+    bool editor = false;
 };
 
 // The whole game, headless, on the game's own content: every engine module and the game are

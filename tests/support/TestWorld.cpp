@@ -52,6 +52,7 @@ TestWorld::TestWorld(TestWorldOptions options) {
     config.dataDir = options.dataDir;
     config.seed = options.seed;
     config.headless = true;
+    config.editor = options.editor;
     engine_ = std::make_unique<engine::Engine>(std::move(config));
     log_ = &engine_->log().Capture();
     engine::InstallContent(*engine_);

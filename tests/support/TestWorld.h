@@ -32,6 +32,8 @@ struct TestWorldOptions {
     std::uint32_t seed = 1;
     // Adds subsystems and registers component types before the first scene exists.
     std::function<void(engine::Engine&)> install;
+    // Runs as inside the editor (--editor).
+    bool editor = false;
 };
 
 // A headless engine with an empty scene "Test", stepped with a fixed time step.

@@ -2,8 +2,10 @@
 """Builds the main menu and the side selection as content.
 
 Writes, deterministically:
-  assets/Scenes/Menu.json            the main menu: panels, level list, the menu stickman
-  assets/Scenes/SelectTeam.json      the side selection over a small yard diorama
+  assets/Scenes/Menu.json            the main menu: panels, level list, the menu stickman, the
+                                     privacy banner and panel, the review prompt's schedule
+  assets/Scenes/SelectTeam.json      the side selection over a small yard diorama, under the
+                                     privacy start dialog
   assets/Animations/Menu/*.json      the menu's little animations
   assets/Materials/Menu/*.json       the menu's surfaces
   assets/Images/Menu/*.png, assets/Images/Stickman/Blink*.png
@@ -20,6 +22,7 @@ import enemies
 import stickman
 import survival
 import survival_images as images
+from services import privacy_canvas
 from settings_panel import settings_panel
 from survival import (BLUE, GOLD, LAYER_UI, RED, WHITE, Builder, call, image, label, rect, ref,
                       stretch, text_object, write_json)
@@ -225,7 +228,10 @@ class MainMenu:
                       _textVersion=ref(self.version_label))
         controller = {"id": self.controller["id"], "name": "MainMenuController",
                       "components": [menu], "children": []}
-        return [controller, canvas, figure.root, *self.stage()]
+        privacy, _ = privacy_canvas(b, start_dialog=False)
+        review = b.obj("Review", [b.comp("Review")])
+        ads = b.obj("Ads", [b.comp("InterstitialIntegration")])
+        return [controller, canvas, privacy, review, ads, figure.root, *self.stage()]
 
     def stage(self):
         """What stands behind the menu stickman: a platform, a wall with crawling hazard
@@ -373,7 +379,9 @@ class SideSelection:
                       "components": [select], "children": []}
         sun = b.obj("Sun", [b.comp("Light", color=[1, 0.96, 0.88], intensity=1.1)],
                     rotation=(50, -30, 0))
-        return [controller, canvas, yard, *cameras, sun]
+        # A new player accepts the privacy start dialog before the side buttons show.
+        privacy, _ = privacy_canvas(b, select_team=canvas, banner_corner=(1, 1))
+        return [controller, canvas, privacy, yard, *cameras, sun]
 
 
 SCENE_SETTINGS = {"render": {"ambient": [0.42, 0.44, 0.52],

@@ -2,7 +2,9 @@
 """Builds the survival arena and everything around it as content.
 
 Writes, deterministically:
-  assets/Scenes/Survival.json        the arena, its HUD canvas, controller, spawners, pickups
+  assets/Scenes/Survival.json        the arena, its HUD canvas, controller, spawners, pickups,
+                                     the privacy banner and panel (tools/content/services.py)
+                                     and the interstitial scheduling
   assets/Scenes/TeamVictory.json     the end-of-match announcements
   assets/Resources/TextEffects/*     the four kill-streak texts
   assets/Resources/Audio/Music.json  the background music that survives scene loads
@@ -693,8 +695,15 @@ def survival_scene():
     texts = b.obj("KillTexts", [b.comp("GameTextsEffects")], position=(0, 0, 0))
     sun = b.obj("Sun", [b.comp("Light", color=[1, 0.96, 0.88], intensity=1.1)],
                 rotation=(52, -35, 0))
-    objects = [controller_entry, canvas, spawner_entry, texts, sun, *Arena(b).build(),
-               pickup_spawners(b)]
+    # Imported here: the services generator builds on this file's helpers.
+    from services import privacy_canvas
+    # The banner sits on the pause panel, so it shows only while the match is paused.
+    pause = next(child for child in canvas["children"] if child["name"] == "GamePause")
+    privacy, banner = privacy_canvas(b, start_dialog=False, banner_holder=pause)
+    view["_bannerPrivacy"] = ref(banner)
+    ads = b.obj("Ads", [b.comp("InterstitialIntegration")])
+    objects = [controller_entry, canvas, privacy, ads, spawner_entry, texts, sun,
+               *Arena(b).build(), pickup_spawners(b)]
     return {"settings": SURVIVAL_SETTINGS, "objects": objects}
 
 

@@ -9,6 +9,7 @@
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/sdl/WindowShell.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/gl/GlRenderer.h"
 
 #include <algorithm>
@@ -122,6 +123,19 @@ void FrameLoop::Run(const WindowOptions& options) {
 void FrameLoop::Draw() {
     renderer_.Render(window_.DrawableSize());
     imgui_.Draw();
+    WriteRequestedScreenshots();
+}
+
+void FrameLoop::WriteRequestedScreenshots() {
+    ScreenCapture* capture = engine_.FindSubsystem<ScreenCapture>();
+    if (capture == nullptr) {
+        return;
+    }
+    for (const std::filesystem::path& file : capture->TakeRequests()) {
+        if (!gl::WriteScreenshot(file, window_.DrawableSize())) {
+            engine_.log().Write("screen capture: cannot write " + file.string());
+        }
+    }
 }
 
 bool FrameLoop::PumpEvents(InputRecorder* recorder) {

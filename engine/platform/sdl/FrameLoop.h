@@ -28,6 +28,8 @@ public:
     void Draw();
 
 private:
+    // The screenshots the game asked for this frame, from what was just drawn.
+    void WriteRequestedScreenshots();
     // False once the window was closed.
     bool PumpEvents(InputRecorder* recorder);
     void HandleWindowEvent(const SDL_WindowEvent& event);

@@ -8,6 +8,7 @@
 #include "engine/platform/sdl/SdlInputBridge.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/UiSystem.h"
 
@@ -80,7 +81,14 @@ int WindowShell::Run(Engine& engine, const WindowOptions& options) {
     const WindowControlScope control(engine, *window, options.display);
 
     FrameLoop loop(engine, *window, bridge, imgui, renderer);
+    ScreenCapture* capture = engine.FindSubsystem<ScreenCapture>();
+    if (capture != nullptr) {
+        capture->SetScreenAvailable(true);
+    }
     loop.Run(options);
+    if (capture != nullptr) {
+        capture->SetScreenAvailable(false);
+    }
 
     if (options.screenshot.empty()) {
         return 0;

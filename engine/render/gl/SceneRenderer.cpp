@@ -35,9 +35,22 @@ void InstanceAttribute(GLuint index, GLint size, GLsizei stride, std::size_t off
 } // namespace
 
 // Opaque draws that can share one instanced call: same material, shape and detail.
-std::tuple<const Material*, PrimitiveShape, MeshDetail>
+std::tuple<const Material*, PrimitiveShape, MeshDetail, const MeshData*>
 SceneRenderer::BatchKey(const DrawItem& item) {
-    return {item.material, item.mesh->Shape(), item.detail};
+    return {item.material, item.mesh->Shape(), item.detail, item.mesh->CustomMesh().get()};
+}
+
+const GpuMesh& SceneRenderer::MeshOf(const DrawItem& item) {
+    const std::shared_ptr<const MeshData>& custom = item.mesh->CustomMesh();
+    if (!custom) {
+        return *meshes_[static_cast<std::size_t>(item.mesh->Shape())]
+                       [static_cast<std::size_t>(item.detail)];
+    }
+    CustomGpuMesh& entry = customMeshes_[custom.get()];
+    if (!entry.mesh || entry.source.expired()) {
+        entry = {custom, std::make_unique<GpuMesh>(*custom)};
+    }
+    return *entry.mesh;
 }
 
 bool SceneRenderer::SameBatch(const DrawItem& a, const DrawItem& b) {
@@ -58,6 +71,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
 
 void SceneRenderer::Draw(const RenderSystem& system, const Camera& camera, glm::ivec2 viewport) {
     const FrameView view(camera, viewport, system.Settings());
+    std::erase_if(customMeshes_, [](const auto& entry) { return entry.second.source.expired(); });
     Collect(system, view);
     drawCount_ = 0;
 
@@ -163,8 +177,7 @@ void SceneRenderer::UseMaterial(const Material* material) {
 }
 
 void SceneRenderer::DrawMeshes(const DrawItem& head, std::size_t first, int count) {
-    const GpuMesh& mesh = *meshes_[static_cast<std::size_t>(head.mesh->Shape())]
-                                  [static_cast<std::size_t>(head.detail)];
+    const GpuMesh& mesh = MeshOf(head);
     mesh.Bind();
     // ES 3.0 has no base instance, so the instance attributes start at the group's first.
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());

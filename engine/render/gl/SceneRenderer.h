@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -48,13 +49,15 @@ private:
         int order = 0;
     };
 
-    static std::tuple<const Material*, PrimitiveShape, MeshDetail> BatchKey(const DrawItem& item);
+    static std::tuple<const Material*, PrimitiveShape, MeshDetail, const MeshData*>
+    BatchKey(const DrawItem& item);
     static bool SameBatch(const DrawItem& a, const DrawItem& b);
     void Collect(const RenderSystem& system, const FrameView& view);
     void UseMaterial(const Material* material);
     void UploadInstances();
     // Draws `count` meshes of one shape whose instances start at `first`.
     void DrawMeshes(const DrawItem& head, std::size_t first, int count);
+    const GpuMesh& MeshOf(const DrawItem& item);
 
     TextureCache& textures_;
     SurfaceProgram plain_{false};
@@ -62,6 +65,12 @@ private:
     const SurfaceProgram* inUse_ = nullptr;
     // By shape, then detail.
     std::array<std::array<std::unique_ptr<GpuMesh>, 2>, 6> meshes_;
+    // Renderers' own meshes, uploaded once each; dropped when no renderer holds them any more.
+    struct CustomGpuMesh {
+        std::weak_ptr<const MeshData> source;
+        std::unique_ptr<GpuMesh> mesh;
+    };
+    std::unordered_map<const MeshData*, CustomGpuMesh> customMeshes_;
     ParticleRenderer particles_;
     std::vector<DrawItem> opaque_;
     std::vector<DrawItem> transparent_;

@@ -8,6 +8,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/SurvivalWorld.h"
 #include "game/model/GameModel.h"
+#include "game/services/PrivacyPolicy.h"
 #include "game/stickman/SpecialCharacterLook.h"
 #include "game/stickman/WeaponFiring.h"
 #include "game/ui/MainMenuController.h"
@@ -249,6 +250,9 @@ TEST_F(MainMenuTest, TheBackKeyQuits) {
 class SelectTeamTest : public ::testing::Test {
 protected:
     void OpenSelectTeam() {
+        // A player who accepted the privacy start dialog, which has tests of its own.
+        game::PrivacyPolicy::AgreedStartPolicy.Write(
+            world.engine().GetSubsystem<engine::SettingsStore>(), 1);
         world.Load("SelectTeam");
         world.Step();
     }
