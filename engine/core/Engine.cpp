@@ -124,17 +124,17 @@ void Engine::Destroy(Component& component) {
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) {
-    Transform& root = object.transform().Root();
-    GameObject& rootObject = root.gameObject();
-    Scene& persistent = scenes_->PersistentScene();
-    if (&rootObject.scene() == &persistent) {
-        return;
-    }
+    MoveToScene(object.transform().Root().gameObject(), scenes_->PersistentScene());
+}
+
+void Engine::MoveToScene(GameObject& object, Scene& scene) {
     std::vector<GameObject*> subtree;
-    CollectSubtree(rootObject, subtree);
+    CollectSubtree(object, subtree);
     for (GameObject* member : subtree) {
         Scene& from = member->scene();
-        persistent.Adopt(from.Release(*member));
+        if (&from != &scene) {
+            scene.Adopt(from.Release(*member));
+        }
     }
 }
 

@@ -75,6 +75,8 @@ public:
     void Destroy(Component& component);
     // Moves a root object (and its children) to the scene that survives scene loads.
     void DontDestroyOnLoad(GameObject& object);
+    // Hands `object` and its children to `scene`, which then unloads them with its own.
+    void MoveToScene(GameObject& object, Scene& scene);
     // The first active object of that name in any loaded scene.
     GameObject* FindObject(std::string_view name) const;
     std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;

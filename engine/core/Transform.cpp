@@ -1,6 +1,8 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 #include <algorithm>
 
@@ -92,6 +94,12 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     parent_ = parent;
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
+        // A child lives and goes with its parent's scene: an object spawned into the host
+        // scene and put under a level's object is unloaded with the level.
+        Scene& parentScene = parent_->gameObject().scene();
+        if (&parentScene != &owner_.scene()) {
+            parentScene.engine().MoveToScene(owner_, parentScene);
+        }
     }
     if (keepWorld) {
         SetPosition(position);

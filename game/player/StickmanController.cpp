@@ -15,6 +15,7 @@
 #include "game/stickman/StickmanWeaponsView.h"
 #include "game/stickman/TeamMaterialSetter.h"
 #include "game/ui/GameUIView.h"
+#include "game/ui/GameUIViewLevels.h"
 
 #include <cmath>
 
@@ -59,6 +60,7 @@ void StickmanController::RegisterType(engine::ComponentRegistry& registry) {
         .Field("_sounds", &StickmanController::_sounds)
         .Field("_camera", &StickmanController::_camera)
         .Field("_materialSetter", &StickmanController::_materialSetter)
+        .Field("_gameViewLevels", &StickmanController::_gameViewLevels)
         .Method("ShootShart", &StickmanController::ShootShart)
         .Method("ShootStop", &StickmanController::ShootStop)
         .Method("OnRotate180", &StickmanController::OnRotate180)
@@ -72,6 +74,9 @@ void StickmanController::RegisterType(engine::ComponentRegistry& registry) {
 
 void StickmanController::Start() {
     _gameView = GameUIView::Instance;
+    if (!_gameViewLevels) {
+        _gameViewLevels = GameUIViewLevels::Instance;
+    }
     AttachHudButtons();
     WeaponsAnimationDictionary = MakeWeaponAnimationDictionary();
     cc = gameObject().GetComponentInChildren<engine::CharacterController>();
@@ -83,14 +88,23 @@ void StickmanController::Start() {
 }
 
 void StickmanController::AttachHudButtons() {
-    if (!_gameView) {
+    // The survival HUD when there is one; a level is played with the levels HUD's buttons.
+    const engine::Handle<engine::GameObject>* shootButton = nullptr;
+    const engine::Handle<engine::GameObject>* turnButton = nullptr;
+    if (_gameView) {
+        shootButton = &_gameView->ButtonShootGO;
+        turnButton = &_gameView->ButtonTurnGO;
+    } else if (_gameViewLevels) {
+        shootButton = &_gameViewLevels->ButtonShootGO;
+        turnButton = &_gameViewLevels->ButtonTurnGO;
+    } else {
         return;
     }
-    if (engine::UiButton* shoot = ButtonOn(_gameView->ButtonShootGO)) {
+    if (engine::UiButton* shoot = ButtonOn(*shootButton)) {
         shoot->Pressed().AddListener(*this, [this] { ShootShart(); });
         shoot->Released().AddListener(*this, [this] { ShootStop(); });
     }
-    if (engine::UiButton* turn = ButtonOn(_gameView->ButtonTurnGO)) {
+    if (engine::UiButton* turn = ButtonOn(*turnButton)) {
         turn->Pressed().AddListener(*this, [this] { OnRotate180(); });
     }
 }
@@ -262,6 +276,9 @@ void StickmanController::SpendAmmunition() {
     }
     if (_gameView) {
         _gameView->SetAmmoBarEnabled(false);
+    }
+    if (_gameViewLevels) {
+        _gameViewLevels->SetAmmoBarEnabled(false);
     }
 }
 

@@ -19,6 +19,7 @@ namespace game {
 
 class EnemyBase;
 class GameUIView;
+class GameUIViewLevels;
 class StickmanSounds;
 class StickmanWeaponsView;
 class TeamMaterialSetter;
@@ -95,6 +96,8 @@ private:
     engine::Handle<StickmanSounds> _sounds;
     engine::Handle<engine::Camera> _camera;
     engine::Handle<TeamMaterialSetter> _materialSetter;
+    // The levels HUD; unset in content, a level's player takes the one its host scene shows.
+    engine::Handle<GameUIViewLevels> _gameViewLevels;
 
     engine::Handle<GameUIView> _gameView;
     bool _isShooting = false;

@@ -3,6 +3,7 @@
 #include "game/ui/GameOverUI.h"
 #include "game/ui/GameTextsEffects.h"
 #include "game/ui/GameUIView.h"
+#include "game/ui/GameUIViewLevels.h"
 #include "game/ui/KillsStatsLabel.h"
 #include "game/ui/LevelButton.h"
 #include "game/ui/MainMenuController.h"
@@ -17,6 +18,7 @@ namespace game {
 void RegisterUiComponents(engine::ComponentRegistry& registry) {
     KillsStatsLabel::RegisterType(registry);
     GameUIView::RegisterType(registry);
+    GameUIViewLevels::RegisterType(registry);
     GameOverUI::RegisterType(registry);
     TeamVictoryUI::RegisterType(registry);
     GameTextsEffects::RegisterType(registry);

@@ -3,8 +3,11 @@
 #include "engine/content/Resources.h"
 #include "game/SurvivalWorld.h"
 #include "game/model/FoodType.h"
+#include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
 #include "game/props/DontDestroyOnLoad.h"
+#include "game/props/GateActivator.h"
+#include "game/props/SceneButton.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -194,6 +197,35 @@ TEST_F(ContentTest, KillTextsRemoveThemselves) {
         ASSERT_TRUE(text) << path;
         world.StepSeconds(3.0f);
         EXPECT_FALSE(text) << path;
+    }
+}
+
+TEST_F(ContentTest, LevelsHostIsFullyWiredAndEveryLevelHasTheStatesItsPropsPlay) {
+    const json host = Document("Scenes/GameLevels.json");
+    const json* hud = FindComponent(host["objects"], "GameUIViewLevels");
+    ASSERT_NE(hud, nullptr);
+    for (const char* field : {"_healthBar", "_textTimeSurvived", "_ammoBar", "_uiGame",
+                              "_uiGameOver", "_uiGameWin", "_uiGameComplete", "_uiGamePause",
+                              "_weaponShootButton", "ButtonShootGO", "ButtonTurnGO"}) {
+        EXPECT_TRUE(hud->contains(field) && !(*hud)[field].is_null()) << field;
+    }
+    EXPECT_EQ(host["objects"][0]["name"], "GameController") << "levels look for it by name";
+    EXPECT_TRUE(world.engine().GetSubsystem<engine::Resources>().HasTemplate("Game/Enemy"));
+
+    for (int level = 1; level <= game::GameModel::LevelIndexMax; ++level) {
+        const std::string name = "Level" + std::to_string(level);
+        world.Load(name);
+        for (const engine::Scene* scene : world.engine().scenes().LoadedScenes()) {
+            for (const auto& object : scene->Objects()) {
+                const auto* animator = object->GetComponent<engine::Animator>();
+                if (object->GetComponent<game::SceneButton>() != nullptr) {
+                    EXPECT_TRUE(animator != nullptr && animator->HasState("Press")) << name;
+                }
+                if (object->GetComponent<game::GateActivator>() != nullptr) {
+                    EXPECT_TRUE(animator != nullptr && animator->HasState("Open")) << name;
+                }
+            }
+        }
     }
 }
 

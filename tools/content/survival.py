@@ -206,6 +206,26 @@ def single_clip_animator(b, clip):
     return animator(b, [{"name": "Play", "clip": f"Animations/Hud/{clip}"}], [], "Play")
 
 
+def player_controls(b):
+    """The joystick bottom left, the shoot button and the turn button bottom right."""
+    knob = b.obj("Knob", [rect(b, (0.5, 0.5), (100, 100)), image(b, [1, 1, 1, 0.55], "Circle",
+                                                                  False)])
+    joystick = b.obj("Joystick", [rect(b, (0, 1), (250, 250), (44, -40), pivot=(0, 1)),
+                                  image(b, [1, 1, 1, 0.16], "Circle"),
+                                  b.comp("VirtualJoystick", knob=ref(knob), radius=80,
+                                         moveSpeed=6, turnSpeed=150)],
+                     [b.obj("Rim", [stretch(b), image(b, [1, 1, 1, 0.35], "Ring", False)]),
+                      knob])
+    bottom_right = (1, 1)
+    # Held rather than clicked, so keyboard and gamepad focus passes them by.
+    shoot = round_button(b, "ButtonShoot", (176, 176), bottom_right, (-48, -44),
+                         [0.9, 0.2, 0.15, 0.78], "Crosshair", pivot=bottom_right,
+                         navigable=False)
+    turn = round_button(b, "ButtonTurn", (104, 104), bottom_right, (-250, -58),
+                        [0.1, 0.12, 0.16, 0.62], "Turn", pivot=bottom_right, navigable=False)
+    return joystick, shoot, turn
+
+
 # --- The survival HUD -------------------------------------------------------------------------
 
 class Hud:
@@ -339,21 +359,8 @@ class Hud:
 
     def controls(self):
         b = self.b
-        knob = b.obj("Knob", [rect(b, (0.5, 0.5), (100, 100)), image(b, [1, 1, 1, 0.55], "Circle",
-                                                                      False)])
-        joystick = b.obj("Joystick", [rect(b, (0, 1), (250, 250), (44, -40), pivot=(0, 1)),
-                                      image(b, [1, 1, 1, 0.16], "Circle"),
-                                      b.comp("VirtualJoystick", knob=ref(knob), radius=80,
-                                             moveSpeed=6, turnSpeed=150)],
-                         [b.obj("Rim", [stretch(b), image(b, [1, 1, 1, 0.35], "Ring", False)]),
-                          knob])
+        joystick, shoot, turn = player_controls(b)
         bottom_right = (1, 1)
-        shoot = round_button(b, "ButtonShoot", (176, 176), bottom_right, (-48, -44),
-                             [0.9, 0.2, 0.15, 0.78], "Crosshair", pivot=bottom_right,
-                             navigable=False)
-        turn = round_button(b, "ButtonTurn", (104, 104), bottom_right, (-250, -58),
-                            [0.1, 0.12, 0.16, 0.62], "Turn", pivot=bottom_right,
-                            navigable=False)
         speech = round_button(b, "ButtonSpeech", (104, 104), bottom_right, (-78, -248),
                               [0.16, 0.6, 0.32, 0.8], "Speech",
                               [call(self.controller, "GameController", "OnSpeechFriendly")],

@@ -1,5 +1,6 @@
 #include "support/TestWorld.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -139,6 +140,26 @@ TEST_F(LifecycleTest, ObjectsMarkedToSurviveOutliveASceneLoad) {
     world.engine().scenes().CreateScene("Next");
     EXPECT_NE(world.engine().FindObject("Music"), nullptr);
     EXPECT_EQ(world.engine().FindObject("Prop"), nullptr);
+}
+
+// A level spawns into the active (host) scene and parents the object under one of its own: the
+// child must go with the level, and unloading both must free it exactly once.
+TEST_F(LifecycleTest, AChildPutUnderAnotherScenesObjectGoesWithThatScene) {
+    engine::Scene& level =
+        world.engine().scenes().CreateScene("Level", engine::SceneLoadMode::Additive);
+    GameObject& holder = world.Create("Spawner");
+    world.engine().MoveToScene(holder, level);
+    // New objects go to the active scene, the first one loaded.
+    GameObject& pickup = world.Create("Pickup");
+    ASSERT_EQ(&pickup.scene(), &world.scene());
+    pickup.AddComponent<Recorder>(journal, "pickup");
+    Handle<GameObject> pickupHandle(pickup);
+    pickup.transform().SetParent(&holder.transform());
+    EXPECT_EQ(&pickup.scene(), &level);
+
+    world.engine().scenes().CreateScene("Next");
+    EXPECT_FALSE(pickupHandle);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "pickup.OnDestroy"), 1);
 }
 
 } // namespace
