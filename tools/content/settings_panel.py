@@ -20,20 +20,9 @@ ON = [0.3, 0.85, 0.45, 1]
 # In the order of the game's VolumeControl values.
 VOLUMES = [("Master", "MASTER VOLUME"), ("Music", "MUSIC VOLUME"), ("Effects", "EFFECTS VOLUME")]
 
-# In the order of the game's kRemappableControls.
-CONTROLS = [("WalkForward", "WALK FORWARD"), ("WalkBack", "WALK BACK"), ("TurnLeft", "TURN LEFT"),
-            ("TurnRight", "TURN RIGHT"), ("Fire", "SHOOT"), ("Turn", "TURN AROUND"),
-            ("Speech", "SPEECH"), ("Pause", "PAUSE")]
-
 LEFT = -250
 ROW_TOP = -190
 ROW_STEP = 64
-# The controls column: a caption, the key and the gamepad button of each control.
-RIGHT = 40
-KEY_X = 330
-PAD_X = 490
-CONTROL_TOP = -200
-CONTROL_STEP = 50
 
 
 class Panel:
@@ -87,40 +76,6 @@ class Panel:
         self.wiring["_windowSizeText"] = ref(caption["components"][1])
         return self.b.obj("WindowSize", [stretch(self.b)],
                           [self.row_label("WINDOW SIZE", y), button])
-
-    def control_row(self, remapper, index, name, text):
-        b = self.b
-        y = CONTROL_TOP + index * CONTROL_STEP
-        caption = b.obj("Label", [rect(b, (0.5, 0.5), (260, 44), (RIGHT + 130, y)),
-                                  label(b, text, 22, ROW_TEXT, "MiddleLeft")])
-        key, key_text = self.button("ButtonKey", "", (150, 42), (KEY_X, y),
-                                    [call(remapper, "ControlRemapper", "OnRemapKey", index)],
-                                    font=20)
-        pad, pad_text = self.button("ButtonGamepad", "", (150, 42), (PAD_X, y),
-                                    [call(remapper, "ControlRemapper", "OnRemapButton", index)],
-                                    font=20)
-        self.controls.setdefault("_keyTexts", []).append(ref(key_text["components"][1]))
-        self.controls.setdefault("_buttonTexts", []).append(ref(pad_text["components"][1]))
-        return b.obj(f"Control{name}", [stretch(b)], [caption, key, pad])
-
-    def controls_column(self):
-        b = self.b
-        remapper = b.obj("Controls", [stretch(b)])
-        self.controls = {}
-        heading = [b.obj(name, [rect(b, (0.5, 0.5), (150, 36), (x, CONTROL_TOP - 46)),
-                                label(b, text, 20, GOLD)])
-                   for name, text, x in (("KeyHeading", "KEY", KEY_X),
-                                         ("GamepadHeading", "GAMEPAD", PAD_X))]
-        rows = [self.control_row(remapper, i, name, text)
-                for i, (name, text) in enumerate(CONTROLS)]
-        hint = b.obj("Hint", [rect(b, (0.5, 0.5), (560, 36), (RIGHT + 270, 214)),
-                              label(b, "", 18, ROW_TEXT)])
-        reset, _ = self.button("ButtonReset", "DEFAULT CONTROLS", (250, 56), (425, 290),
-                               [call(remapper, "ControlRemapper", "OnResetControls")], font=22)
-        self.controls["_hintText"] = ref(hint["components"][1])
-        remapper["components"].append(b.comp("ControlRemapper", **self.controls))
-        remapper["children"] = [*heading, *rows, hint, reset]
-        return remapper
 
     def build(self):
         b = self.b
