@@ -36,6 +36,8 @@ public:
     void OnTouchMove(int id, Vec2 position);
     void OnTouchUp(int id);
     void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
+    // The window gained or lost the keyboard focus (always focused without a window).
+    void OnFocusChanged(bool focused);
     // Raw events are also written here, while it is live; null records nothing.
     void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
 
@@ -44,6 +46,11 @@ public:
     bool GetKey(std::string_view key) const;
     bool GetKeyDown(std::string_view key) const;
     bool GetKeyUp(std::string_view key) const;
+    // The keys that went down this frame, in the order they did.
+    const std::vector<std::string>& KeysDownThisFrame() const { return downThisFrame_; }
+
+    bool HasFocus() const { return focused_; }
+    bool FocusLostThisFrame() const { return focusLost_; }
 
     // "Horizontal" and "Vertical": arrows and WASD, then any other source (gamepad, on-screen
     // joystick, scripts); the value of largest magnitude wins, clamped to [-1, 1].
@@ -66,9 +73,13 @@ private:
         }
     }
     void GatherTouches();
+    void GatherFocus();
     float KeyboardAxis(std::string_view axis) const;
 
     InputRecorder* recorder_ = nullptr;
+    bool focused_ = true;
+    bool focusLost_ = false;
+    std::optional<bool> pendingFocus_;
     std::map<std::string, bool, std::less<>> held_;
     std::vector<std::string> pendingDown_;
     std::vector<std::string> pendingUp_;

@@ -8,6 +8,7 @@
 #include "game/model/AnalyticsStub.h"
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
+#include "game/model/PlayerSettings.h"
 #include "game/model/SceneNames.h"
 #include "game/player/StickmanController.h"
 #include "game/props/BackgroundMusic.h"
@@ -189,6 +190,11 @@ void GameController::Update() {
     if (const auto* input = engine().FindSubsystem<engine::Input>();
         input != nullptr && input->GetKeyDown(kQuitKey)) {
         engine().Quit();
+    }
+    // Nobody is watching a game whose window went to the background.
+    if (IsGameRunning() && engine().time().TimeScale() > 0.0f &&
+        PlayerSettings(engine()).FocusLostPauses()) {
+        OnPauseGame();
     }
     (this->*_tickAction)();
 

@@ -6,6 +6,7 @@
 #include "game/flow/ApplyLevelSettings.h"
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
+#include "game/model/PlayerSettings.h"
 #include "game/model/SceneNames.h"
 #include "game/props/BackgroundMusic.h"
 #include "game/ui/GameUIViewLevels.h"
@@ -90,6 +91,11 @@ void GameControllerLevels::Update() {
         } else {
             OnLoadMenu();
         }
+    }
+    // Nobody is watching a level whose window went to the background.
+    if (IsLevelRunning() && engine().time().TimeScale() > 0.0f &&
+        PlayerSettings(engine()).FocusLostPauses()) {
+        OnPauseGame();
     }
     (this->*_tickAction)();
 }

@@ -334,6 +334,31 @@ TEST_F(MenuRunTest, ThePausePanelsLevelsButtonOpensTheMenusLevelList) {
     EXPECT_EQ(Count("Scene \"Menu\" loaded"), 1);
 }
 
+TEST_F(MenuRunTest, TheSettingsPanelsChoicesAreKeptForTheNextRun) {
+    engine::Log quiet;
+    const auto store = [this, &quiet] {
+        return engine::SettingsStore(dir.Path() / "data" / "prefs.sqlite3", quiet);
+    };
+    // The keyboard's first arrow lands on the master volume's step down; the mouse does the rest.
+    const std::string open = "10 click Canvas/PanelMain/ButtonSettings\n";
+    const RunResult first =
+        Play("--scene Menu --frames 60",
+             open + "20 key-down Down\n21 key-up Down\n30 key-down Return\n32 key-up Return\n"
+                    "40 toggle Canvas/SettingsPanel/Box/PauseInBackground/Toggle off\n");
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_TRUE(Complaints().empty()) << Complaints().front();
+    EXPECT_NEAR(store().GetFloat("SETTINGS_MASTER_VOLUME", -1.0f), 0.9f, 1e-5f);
+    EXPECT_EQ(store().GetInt("SETTINGS_PAUSE_ON_FOCUS_LOSS", -1), 0);
+
+    const RunResult second =
+        Play("--scene Menu --frames 40",
+             open + "20 click Canvas/SettingsPanel/Box/VolumeMaster/ButtonDown\n");
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_NEAR(store().GetFloat("SETTINGS_MASTER_VOLUME", -1.0f), 0.8f, 1e-5f)
+        << "a step down from the stored 0.9";
+    EXPECT_EQ(store().GetInt("SETTINGS_PAUSE_ON_FOCUS_LOSS", -1), 0);
+}
+
 // What `cmake --install` puts under a prefix is a game that runs from there: it finds its content
 // in share/riotyard with no arguments, and the desktop entry, icons and metainfo are in place.
 TEST(InstallTest, TheInstalledGameRunsFromItsPrefix) {
