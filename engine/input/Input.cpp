@@ -74,6 +74,11 @@ void Input::OnTouchUp(int id) {
     pendingTouches_.push_back(Touch{id, Vec2(0.0f), Touch::Phase::Ended});
 }
 
+void Input::OnFocusChanged(bool focused) {
+    Record([&] { return std::string(focused ? "focus on" : "focus off"); });
+    pendingFocus_ = focused;
+}
+
 void Input::GatherInput() {
     downThisFrame_.clear();
     upThisFrame_.clear();
@@ -103,7 +108,16 @@ void Input::GatherInput() {
     pendingPointerDown_ = pendingPointerUp_ = false;
 
     GatherTouches();
+    GatherFocus();
     GatherActions();
+}
+
+void Input::GatherFocus() {
+    // Only the last change between two frames counts: a focus lost and won again in between
+    // never reached the player.
+    focusLost_ = focused_ && pendingFocus_ == false;
+    focused_ = pendingFocus_.value_or(focused_);
+    pendingFocus_.reset();
 }
 
 void Input::GatherActions() {

@@ -50,6 +50,8 @@ public:
     void OnTouchMove(int id, Vec2 position);
     void OnTouchUp(int id);
     void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
+    // The window gained or lost the keyboard focus (always focused without a window).
+    void OnFocusChanged(bool focused);
     // Raw events are also written here, while it is live; null records nothing.
     void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
 
@@ -58,6 +60,11 @@ public:
     bool GetKey(std::string_view key) const;
     bool GetKeyDown(std::string_view key) const;
     bool GetKeyUp(std::string_view key) const;
+    // The keys that went down this frame, in the order they did.
+    const std::vector<std::string>& KeysDownThisFrame() const { return downThisFrame_; }
+
+    bool HasFocus() const { return focused_; }
+    bool FocusLostThisFrame() const { return focusLost_; }
 
     // Held while any of its keys is held; down in the frame the first of them went down, up in
     // the frame the last of them went up (a tap between two frames is both). An action the
@@ -95,9 +102,13 @@ private:
     void GatherTouches();
     void GatherActions();
     const ActionState* FindAction(std::string_view action) const;
+    void GatherFocus();
     float KeyboardAxis(std::string_view axis) const;
 
     InputRecorder* recorder_ = nullptr;
+    bool focused_ = true;
+    bool focusLost_ = false;
+    std::optional<bool> pendingFocus_;
     std::map<std::string, bool, std::less<>> held_;
     std::vector<std::string> pendingDown_;
     std::vector<std::string> pendingUp_;

@@ -9,6 +9,7 @@
 #include "game/model/Controls.h"
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
+#include "game/model/PlayerSettings.h"
 #include "game/model/SceneNames.h"
 #include "game/player/StickmanController.h"
 #include "game/props/BackgroundMusic.h"
@@ -187,6 +188,11 @@ void GameController::EnsureMusic() {
 
 void GameController::Update() {
     ReadControls();
+    // Nobody is watching a game whose window went to the background.
+    if (IsGameRunning() && engine().time().TimeScale() > 0.0f &&
+        PlayerSettings(engine()).FocusLostPauses()) {
+        OnPauseGame();
+    }
     (this->*_tickAction)();
 
     const float frameTime = engine().time().DeltaTime();

@@ -7,6 +7,7 @@
 #include "game/model/Controls.h"
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
+#include "game/model/PlayerSettings.h"
 #include "game/model/SceneNames.h"
 #include "game/props/BackgroundMusic.h"
 #include "game/ui/GameUIViewLevels.h"
@@ -83,6 +84,11 @@ void GameControllerLevels::InitLevelSettings() {
 
 void GameControllerLevels::Update() {
     ReadControls();
+    // Nobody is watching a level whose window went to the background.
+    if (IsLevelRunning() && engine().time().TimeScale() > 0.0f &&
+        PlayerSettings(engine()).FocusLostPauses()) {
+        OnPauseGame();
+    }
     (this->*_tickAction)();
 }
 

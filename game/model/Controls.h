@@ -11,6 +11,8 @@ namespace game::controls {
 inline constexpr std::string_view kFire = "Fire";
 // Turns the player half way round.
 inline constexpr std::string_view kTurn = "Turn";
+// The special character's energy ball, as its robot button.
+inline constexpr std::string_view kRobotFire = "RobotFire";
 // Pauses a running game, and resumes it.
 inline constexpr std::string_view kPause = "Pause";
 // The phone's Back button: leaves the scene or the game.
@@ -18,6 +20,6 @@ inline constexpr std::string_view kBack = "Back";
 // A developer shortcut that counts as a kill.
 inline constexpr std::string_view kDebugKill = "DebugKill";
 
-inline constexpr std::array kAll{kFire, kTurn, kPause, kBack, kDebugKill};
+inline constexpr std::array kAll{kFire, kTurn, kRobotFire, kPause, kBack, kDebugKill};
 
 } // namespace game::controls

@@ -7,11 +7,13 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UiButton.h"
 #include "game/enemies/EnemyBase.h"
 #include "game/model/Controls.h"
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
+#include "game/player/HudControls.h"
+#include "game/player/PlayerLife.h"
+#include "game/player/PlayerMotion.h"
 #include "game/stickman/StickmanSounds.h"
 #include "game/stickman/StickmanWeaponsView.h"
 #include "game/stickman/TeamMaterialSetter.h"
@@ -27,23 +29,12 @@ namespace {
 // Single shots stop by themselves after this long.
 constexpr float kSingleShotDuration = 0.2f;
 constexpr float kRayLength = 400.0f;
-// The target fan: rays at these heights relative to the stickman, lowest first.
-constexpr int kLowestRay = -9;
-constexpr int kHighestRay = 7;
-// Degrees of turn per screen width of finger drag.
-constexpr float kTouchTurnRate = 400.0f;
-constexpr float kGroundStickSpeed = 0.3f;
 constexpr float kAmmoPerSecond = 60.0f;
 constexpr float kFoodPerSecondShooting = 0.002f;
 constexpr float kFoodPerSecondRunning = 0.001f;
 // Enemies of the two human sides take this much more damage than monsters.
 constexpr float kHumanTargetDamageFactor = 3.0f;
 constexpr int kNoImpactMarksLayer = 10;
-constexpr engine::Vec3 kDefaultGravity{0.0f, -9.81f, 0.0f};
-
-engine::UiButton* ButtonOn(const engine::Handle<engine::GameObject>& object) {
-    return object ? object->GetComponent<engine::UiButton>() : nullptr;
-}
 
 } // namespace
 
@@ -84,23 +75,14 @@ void StickmanController::Start() {
 
 void StickmanController::AttachHudButtons() {
     // The survival HUD when there is one; a level is played with the levels HUD's buttons.
-    const engine::Handle<engine::GameObject>* shootButton = nullptr;
-    const engine::Handle<engine::GameObject>* turnButton = nullptr;
+    const HudControlHandlers handlers{.shootPressed = [this] { ShootShart(); },
+                                      .shootReleased = [this] { ShootStop(); },
+                                      .turnPressed = [this] { OnRotate180(); }};
     if (_gameView) {
-        shootButton = &_gameView->ButtonShootGO;
-        turnButton = &_gameView->ButtonTurnGO;
+        AttachHudControls(_gameView->ButtonShootGO, _gameView->ButtonTurnGO, *this, handlers);
     } else if (_gameViewLevels) {
-        shootButton = &_gameViewLevels->ButtonShootGO;
-        turnButton = &_gameViewLevels->ButtonTurnGO;
-    } else {
-        return;
-    }
-    if (engine::UiButton* shoot = ButtonOn(*shootButton)) {
-        shoot->Pressed().AddListener(*this, [this] { ShootShart(); });
-        shoot->Released().AddListener(*this, [this] { ShootStop(); });
-    }
-    if (engine::UiButton* turn = ButtonOn(*turnButton)) {
-        turn->Pressed().AddListener(*this, [this] { OnRotate180(); });
+        AttachHudControls(_gameViewLevels->ButtonShootGO, _gameViewLevels->ButtonTurnGO, *this,
+                          handlers);
     }
 }
 
@@ -148,12 +130,13 @@ void StickmanController::OnRotate180() {
 }
 
 void StickmanController::OnBeginPressLR() {
-    _lastTouchX = GetTurnPointerX();
-    _isTurningByTouch = true;
+    if (const engine::Input* pointers = input()) {
+        touchTurning_.Begin(*pointers);
+    }
 }
 
 void StickmanController::OnEndPressLR() {
-    _isTurningByTouch = false;
+    touchTurning_.End();
 }
 
 void StickmanController::TryAddStartWeapon() {
@@ -161,17 +144,9 @@ void StickmanController::TryAddStartWeapon() {
 }
 
 void StickmanController::OnGetDamage(bool fromEnemy) {
-    // A report later in the frame of death finds the stickman already gone.
-    if (gameObject().IsDestroyed()) {
-        return;
+    if (PlayerLife::TakeDamageReport(*this, _sounds.Get(), fromEnemy)) {
+        Die();
     }
-    if (fromEnemy && _sounds) {
-        _sounds->PlayGetDamage();
-    }
-    if (GameModel::Health() >= 0.0f) {
-        return;
-    }
-    Die();
 }
 
 void StickmanController::Die() {
@@ -182,12 +157,7 @@ void StickmanController::Die() {
             setter->SetTeam(GameModel::TeamIndex);
         }
     }
-    GameModel::LogEvent("Died");
-    if (_camera) {
-        _camera->transform().SetParent(transform().Parent(), true);
-    }
-    GameModel::RaiseGameOver();
-    engine().Destroy(gameObject());
+    PlayerLife::EndLife(*this, _camera.Get());
 }
 
 // --- Late step ------------------------------------------------------------------------------
@@ -203,26 +173,15 @@ void StickmanController::LateUpdate() {
 }
 
 void StickmanController::KeepOnGround() {
-    if (!cc) {
-        return;
+    if (cc) {
+        PlayerMotion::KeepOnGround(*cc, engine().time().DeltaTime());
     }
-    const float dt = engine().time().DeltaTime();
-    if (cc->IsGrounded()) {
-        cc->Move(engine::Vec3(0.0f, -kGroundStickSpeed * dt, 0.0f));
-        return;
-    }
-    // A constant falling speed, not an acceleration.
-    const auto* physics = engine().FindSubsystem<engine::Physics>();
-    cc->Move((physics != nullptr ? physics->Gravity() : kDefaultGravity) * dt);
 }
 
 void StickmanController::TurnByTouch() {
-    if (!_isTurningByTouch) {
-        return;
+    if (const engine::Input* pointers = input()) {
+        touchTurning_.Step(transform(), *pointers);
     }
-    const float x = GetTurnPointerX();
-    transform().RotateWorld((x - _lastTouchX) * kTouchTurnRate, engine::kUp);
-    _lastTouchX = x;
 }
 
 void StickmanController::ReadControls() {
@@ -326,26 +285,7 @@ void StickmanController::MarkMiss() {
 }
 
 EnemyBase* StickmanController::FindTarget() const {
-    const auto* physics = engine().FindSubsystem<engine::Physics>();
-    if (physics == nullptr) {
-        return nullptr;
-    }
-    const engine::Vec3 origin = transform().Position();
-    const engine::Vec3 direction = transform().Forward();
-    EnemyBase* target = nullptr;
-    for (int k = kLowestRay; k <= kHighestRay && target == nullptr; ++k) {
-        const auto hit = physics->Raycast(origin + engine::Vec3(0.0f, static_cast<float>(k), 0.0f),
-                                          direction, kRayLength);
-        if (!hit || hit->object == nullptr) {
-            continue;
-        }
-        if (hit->object->CompareTag("Enemy")) {
-            target = hit->object->GetComponent<EnemyBase>();
-        } else if (hit->object->CompareTag("EnemyHitZone")) {
-            target = hit->object->GetComponentInParent<EnemyBase>();
-        }
-    }
-    return target != nullptr && target->Enabled() ? target : nullptr;
+    return PlayerMotion::FindTarget(transform());
 }
 
 void StickmanController::UpdateMovementClips() {
@@ -395,19 +335,6 @@ void StickmanController::PlayClip(const std::string& clip) {
     if (_characterAnimationTop) {
         _characterAnimationTop->Play(clip);
     }
-}
-
-float StickmanController::GetTurnPointerX() const {
-    const engine::Input* pointers = input();
-    if (pointers == nullptr) {
-        return 0.0f;
-    }
-    for (const engine::Touch& touch : pointers->Touches()) {
-        if (touch.position.x < 0.5f) {
-            return touch.position.x;
-        }
-    }
-    return pointers->PointerPosition().x;
 }
 
 engine::Input* StickmanController::input() const {

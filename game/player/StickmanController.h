@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "game/model/WeaponCatalog.h"
+#include "game/player/PlayerMotion.h"
 
 #include <string>
 
@@ -55,8 +56,7 @@ public:
     bool IsShooting() const { return _isShooting; }
     bool IsMoving() const { return _isMoving; }
 
-    // The enemy in the line of fire: the first of 17 rays, lowest first, whose nearest hit is
-    // an enabled enemy.
+    // The enemy in the line of fire (PlayerMotion::FindTarget).
     EnemyBase* FindTarget() const;
 
     void Start() override;
@@ -68,7 +68,6 @@ private:
     const WeaponAnimationSet& CurrentAnimationSet() const;
     void AttachHudButtons();
     void PlayClip(const std::string& clip);
-    float GetTurnPointerX() const;
     engine::Input* input() const;
     float Axis(const char* name) const;
 
@@ -98,8 +97,7 @@ private:
     bool _isShooting = false;
     bool _isMoving = false;
     float _lastFireTime = 0.0f;
-    bool _isTurningByTouch = false;
-    float _lastTouchX = 0.0f;
+    TouchTurning touchTurning_;
     bool subscribed_ = false;
 };
 

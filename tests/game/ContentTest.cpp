@@ -94,6 +94,9 @@ TEST_F(ContentTest, EveryControlTheGameReadsIsBoundToAKey) {
 
 TEST_F(ContentTest, SurvivalTemplatesTheFactoryNamesExist) {
     std::vector<std::string> paths{std::string(game::ObjectFactory::kStickmanPath),
+                                   std::string(game::ObjectFactory::kStickmanZombiePath),
+                                   "Game/RagdollZombie",
+                                   std::string(game::ObjectFactory::kEnergyBallPath),
                                    "Game/EnemyBlue",
                                    "Game/EnemyRed",
                                    "Game/Ragdoll",

@@ -73,20 +73,28 @@ def write_materials(assets: Path) -> None:
         stickman.write_json(assets / "Materials" / f"{path}.json", document)
 
 
+def add_player_rig(body: stickman.Body) -> tuple[int, int]:
+    """What every player character's body carries: the character controller the joystick kit
+    drives and the camera that follows it. Returns the controller's and the camera's ids."""
+    root = body.root
+    controller = body.add_component(root, "CharacterController",
+                                    radius=stickman.CONTROLLER_RADIUS,
+                                    height=stickman.CONTROLLER_HEIGHT, center=[0, 0, 0],
+                                    stepOffset=0.45, slopeLimit=50)
+    body.add_component(root, "JoystickBodyBinding")
+    camera = body.add_child(root, "Camera", position=CAMERA_POSITION,
+                            rotation=(CAMERA_PITCH, 0, 0), tag="MainCamera")
+    camera_id = body.add_component(camera, "Camera", fieldOfView=60, nearClipPlane=0.3,
+                                   farClipPlane=400)
+    body.add_component(camera, "FollowCameraArm")
+    return controller, camera_id
+
+
 def player_template() -> dict:
     ids = Ids()
     body = stickman.build_body(ids, "Stickman", tag="Player", layer=PLAYER_LAYER, team=1)
     root = body.root
-    controller = add_component(ids, root, "CharacterController",
-                               radius=stickman.CONTROLLER_RADIUS,
-                               height=stickman.CONTROLLER_HEIGHT, center=[0, 0, 0],
-                               stepOffset=0.45, slopeLimit=50)
-    add_component(ids, root, "JoystickBodyBinding")
-    camera = body.add_child(root, "Camera", position=CAMERA_POSITION,
-                            rotation=(CAMERA_PITCH, 0, 0), tag="MainCamera")
-    camera_id = add_component(ids, camera, "Camera", fieldOfView=60, nearClipPlane=0.3,
-                              farClipPlane=400)
-    add_component(ids, camera, "FollowCameraArm")
+    controller, camera_id = add_player_rig(body)
     for component in root["components"]:
         if component["type"] == "StickmanWeaponsView":
             component["_isPlayer"] = True

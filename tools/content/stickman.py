@@ -339,8 +339,9 @@ def _build_object_groups(body: Body, container: dict, members: dict, default: st
 
 
 def build_body(ids: Ids, name: str, tag: str | None = None, layer: int | None = None,
-               team: int = 1, weapons: bool = True) -> Body:
-    """A stickman root object with its bones, meshes, clip player and weapons view.
+               team: int = 1, weapons: bool = True, poses=tuple(POSES)) -> Body:
+    """A stickman root object with its bones, meshes, clip player and weapons view, with one
+    arm set per pose in `poses` (an unarmed character needs only "NoWeapon").
 
     The root carries the StickmanWeaponsView (`_isPlayer` false; the player's generator sets
     it), StickmanSounds and TeamMaterialSetter; the "Body" child carries the ClipPlayer.
@@ -395,7 +396,7 @@ def build_body(ids: Ids, name: str, tag: str | None = None, layer: int | None = 
 
     arm_sets = {}
     models = {}
-    for pose in POSES:
+    for pose in poses:
         arms = body.add_child(chest, ARMS_PREFIX + pose, position=(0, SHOULDER_Y, 0),
                               active=pose == "NoWeapon")
         body.bones[ARMS_PREFIX + pose] = arms

@@ -246,6 +246,7 @@ class Hud:
         blood = self.blood_screen()
         game = self.game_panel()
         pause = self.pause_panel()
+        self.add_settings(pause)
         over = self.game_over_panel()
         tip = self.zombie_tip()
         view.update(self.wiring)
@@ -255,6 +256,19 @@ class Hud:
                                         matchWidthOrHeight=0.5), view],
                   "children": [blood, game, pause, over, tip]}
         return canvas, view
+
+    def add_settings(self, pause):
+        """The player's settings on top of the pause panel, opened from a button of its own. A
+        part of the pause panel, they go with it when the game resumes."""
+        from settings_panel import settings_panel
+        b = self.b
+        panel = settings_panel(b)
+        pause["children"].append(b.obj("ButtonSettings", [
+            rect(b, (0, 0), (240, 64), (28, 28), pivot=(0, 0)),
+            image(b, [0.2, 0.36, 0.7, 0.95], "Pill"),
+            b.comp("UiButton", onClick=[call(panel, "SettingsPanel", "Open")])],
+            [b.obj("Label", [stretch(b), label(b, "SETTINGS", 26, WHITE)])]))
+        pause["children"].append(panel)
 
     def blood_screen(self):
         b = self.b
@@ -353,7 +367,23 @@ class Hud:
                               pivot=bottom_right, navigable=False)
         self.wiring.update(ButtonShootGO=ref(shoot), ButtonTurnGO=ref(turn),
                            _weaponShootButton=ref(shoot))
-        return [joystick, shoot, turn, speech]
+        return [joystick, shoot, turn, speech, self.robot_button()]
+
+    def robot_button(self):
+        """The special characters' energy ball, above the turn button. Its visible part is
+        what a finger presses; ButtonShootRobot hides it during the cooldown and removes the
+        whole button on the human sides."""
+        b = self.b
+        visuals = round_button(b, "Visuals", (110, 110), (0.5, 0.5), (0, 0),
+                               [0.15, 0.55, 0.95, 0.8], "EnergyBall", icon_scale=0.62,
+                               navigable=False)
+        bottom_right = (1, 1)
+        robot = b.obj("ButtonShootRobot", [rect(b, bottom_right, (110, 110), (-250, -190),
+                                                bottom_right)], [visuals])
+        robot["components"].append(b.comp("ButtonShootRobot", _visuals=ref(visuals)))
+        button = next(c for c in visuals["components"] if c["type"] == "UiButton")
+        button["onPress"] = [call(robot, "ButtonShootRobot", "OnPress")]
+        return robot
 
     def experience(self):
         b = self.b
@@ -815,7 +845,7 @@ def kill_text(name, text, size, color):
 
 def music():
     b = Builder()
-    root = b.obj("Music", [b.comp("AudioSource", clip="Sounds/Music.wav", loop=True, volume=0.6),
+    root = b.obj("Music", [b.comp("AudioSource", clip="Sounds/Music.wav", loop=True, volume=0.6, group="Music"),
                            b.comp("DontDestroyOnLoad")])
     return {"object": root}
 

@@ -127,6 +127,26 @@ TEST(InputActionsContentTest, AMalformedActionsFileIsAContentError) {
     }
 }
 
+TEST_F(InputTest, TheWindowsFocusIsLostForAFrameOnlyWhenItStaysLost) {
+    EXPECT_TRUE(input.HasFocus()) << "without a window the game has the focus";
+    input.OnFocusChanged(false);
+    world.Step();
+    EXPECT_TRUE(input.FocusLostThisFrame());
+    EXPECT_FALSE(input.HasFocus());
+    world.Step();
+    EXPECT_FALSE(input.FocusLostThisFrame());
+
+    input.OnFocusChanged(true);
+    world.Step();
+    EXPECT_TRUE(input.HasFocus());
+    // Lost and won back between two frames: the game never saw it go.
+    input.OnFocusChanged(false);
+    input.OnFocusChanged(true);
+    world.Step();
+    EXPECT_FALSE(input.FocusLostThisFrame());
+    EXPECT_TRUE(input.HasFocus());
+}
+
 TEST_F(InputTest, TouchesKeepTheirOrderAndAQuickTapLastsAFrame) {
     input.OnTouchDown(9, {0.8f, 0.5f});
     input.OnTouchDown(2, {0.1f, 0.9f});

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -153,6 +154,20 @@ TEST_F(LevelsControllerTest, StartPausesARunningLevelAndResumesIt) {
     EXPECT_EQ(TimeScale(), 1.0f);
     EXPECT_TRUE(world.IsShown("Canvas/Game"));
     EXPECT_TRUE(world.engine().scenes().IsLoaded("GameLevels"));
+}
+
+TEST_F(LevelsControllerTest, LosingTheFocusPausesALevelWhoseSettingsOpenOverThePause) {
+    world.StartLevel(1);
+    world.engine().GetSubsystem<engine::Input>().OnFocusChanged(false);
+    world.Step();
+    EXPECT_EQ(TimeScale(), 0.0f);
+    EXPECT_EQ(Panels(), (std::vector<bool>{false, true, false, false, false}));
+    world.Tap("Canvas/GamePause/ButtonSettings");
+    EXPECT_TRUE(world.IsShown("Canvas/GamePause/SettingsPanel"));
+    world.Tap("Canvas/GamePause/SettingsPanel/Box/ButtonBack");
+    world.Tap("Canvas/GamePause/ButtonResume");
+    EXPECT_EQ(TimeScale(), 1.0f);
+    EXPECT_FALSE(world.IsShown("Canvas/GamePause/SettingsPanel"));
 }
 
 TEST_F(LevelsControllerTest, NextLevelReloadsTheHostWithTheFollowingLevelUpTo15) {

@@ -163,6 +163,30 @@ TEST_F(PlayerContentTest, RagdollFallsAndGoesAway) {
     EXPECT_FALSE(ragdoll);
 }
 
+TEST_F(PlayerContentTest, SpecialCharacterIsThePlayersUnarmedBody) {
+    GameObject& special = Spawn("Game/StickmanZombie");
+    EXPECT_TRUE(special.CompareTag("Player"));
+    EXPECT_EQ(special.Layer(), 8);
+    EXPECT_NE(special.GetComponent<engine::CharacterController>(), nullptr);
+    EXPECT_NE(special.GetComponent<engine::JoystickBodyBinding>(), nullptr);
+    EXPECT_NE(special.GetComponent<game::StickmanSounds>(), nullptr);
+    EXPECT_EQ(special.GetComponent<game::StickmanWeaponsView>(), nullptr) << "no weapons";
+    EXPECT_EQ(special.GetComponentInChildren<game::WeaponFiring>(), nullptr);
+    const engine::Transform* camera = special.transform().Find("Camera");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->gameObject().CompareTag("MainCamera"));
+    const auto players =
+        special.transform().Find("Body")->gameObject().GetComponents<engine::ClipPlayer>();
+    ASSERT_EQ(players.size(), 2u) << "upper body and legs";
+    for (const engine::ClipPlayer* player : players) {
+        for (const char* clip : {"Shoot", "Run", "Idle"}) {
+            EXPECT_TRUE(player->HasClip(clip)) << clip;
+        }
+        EXPECT_EQ(player->State("Shoot")->Clip().Wrap(), engine::WrapMode::Once);
+        EXPECT_FLOAT_EQ(player->State("Shoot")->Length(), 0.32f) << "as long as an attack";
+    }
+}
+
 class EffectContentTest : public PlayerContentTest,
                           public ::testing::WithParamInterface<const char*> {};
 
