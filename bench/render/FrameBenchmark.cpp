@@ -111,7 +111,7 @@ void BM_ArenaFrame(benchmark::State& state) {
     engine::InstallRender(engine);
 
     std::string error;
-    auto window = engine::SdlWindow::Open({"bench", {1280, 720}, false, false}, error);
+    auto window = engine::SdlWindow::Open({"bench", {{1280, 720}, false, false}}, error);
     if (!window) {
         state.SkipWithError(error.c_str());
         return;

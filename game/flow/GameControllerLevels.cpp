@@ -4,8 +4,10 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "game/flow/ApplyLevelSettings.h"
+#include "game/model/Controls.h"
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
+#include "game/model/PlayerSettings.h"
 #include "game/model/SceneNames.h"
 #include "game/props/BackgroundMusic.h"
 #include "game/ui/GameUIViewLevels.h"
@@ -16,7 +18,6 @@
 namespace game {
 
 namespace {
-constexpr std::string_view kBackKey = "Escape";
 
 constexpr float kLevelSettingsDelay = 0.11f;
 constexpr float kGameOverUIDelay = 1.0f;
@@ -82,16 +83,32 @@ void GameControllerLevels::InitLevelSettings() {
 }
 
 void GameControllerLevels::Update() {
-    if (const auto* input = engine().FindSubsystem<engine::Input>();
-        input != nullptr && input->GetKeyDown(kBackKey)) {
-        // Back pauses a running or lost level and leaves a paused or won one.
-        if (engine().time().TimeScale() == 1.0f) {
-            OnPauseGame();
-        } else {
-            OnLoadMenu();
-        }
+    ReadControls();
+    // Nobody is watching a level whose window went to the background.
+    if (IsLevelRunning() && engine().time().TimeScale() > 0.0f &&
+        PlayerSettings(engine()).FocusLostPauses()) {
+        OnPauseGame();
     }
     (this->*_tickAction)();
+}
+
+void GameControllerLevels::ReadControls() {
+    const auto* input = engine().FindSubsystem<engine::Input>();
+    if (input == nullptr) {
+        return;
+    }
+    const bool running = engine().time().TimeScale() == 1.0f;
+    // Back pauses a running or lost level and leaves a paused or won one; Pause does what the
+    // HUD's pause and resume buttons do while the level runs.
+    const bool back = input->GetActionDown(controls::kBack);
+    const bool pause = input->GetActionDown(controls::kPause) && IsLevelRunning();
+    if ((back || pause) && running) {
+        OnPauseGame();
+    } else if (back) {
+        OnLoadMenu();
+    } else if (pause) {
+        OnUnPauseGame();
+    }
 }
 
 void GameControllerLevels::GameTick() {

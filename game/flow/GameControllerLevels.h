@@ -53,6 +53,8 @@ private:
     void ReportMissingWiring();
     void UnlockNextLevel();
 
+    // Back and Pause, from the input actions.
+    void ReadControls();
     void GameTick();
     // Both do nothing, but they are different actions: the loss and the win handlers each test
     // only their own marker.

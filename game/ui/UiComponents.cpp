@@ -8,6 +8,7 @@
 #include "game/ui/LevelButton.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/SelectTeamController.h"
+#include "game/ui/SettingsPanel.h"
 #include "game/ui/SpecialModeButton.h"
 #include "game/ui/TeamVictoryUI.h"
 #include "game/ui/ZombieTip.h"
@@ -28,6 +29,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
     ZombieModeButton::RegisterType(registry);
     RobotModeButton::RegisterType(registry);
     SuperheroModeButton::RegisterType(registry);
+    SettingsPanel::RegisterType(registry);
 }
 
 } // namespace game

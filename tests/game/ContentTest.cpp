@@ -1,13 +1,15 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/AssetFiles.h"
 #include "engine/content/Resources.h"
-#include "game/SurvivalWorld.h"
+#include "engine/input/Input.h"
+#include "game/model/Controls.h"
 #include "game/model/FoodType.h"
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
 #include "game/props/DontDestroyOnLoad.h"
 #include "game/props/GateActivator.h"
 #include "game/props/SceneButton.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -50,10 +52,10 @@ protected:
     }
 
     std::vector<std::string> ContentErrorsSince(std::size_t from) {
-        return world.LinesStartingWith("Content error", from);
+        return world.log().LinesStartingWith("Content error", from);
     }
 
-    SurvivalWorld world;
+    GameWorld world;
 };
 
 TEST_F(ContentTest, EverySceneLoadsCleanly) {
@@ -82,8 +84,19 @@ TEST_F(ContentTest, EveryTemplateInstantiatesCleanly) {
 
 // The templates a survival match creates through the factory; the others (levels enemies,
 // spiders, the special character) come with their own modes.
+TEST_F(ContentTest, EveryControlTheGameReadsIsBoundToAKey) {
+    const auto& input = world.engine().GetSubsystem<engine::Input>();
+    for (std::string_view control : game::controls::kAll) {
+        EXPECT_TRUE(input.HasAction(control)) << control;
+    }
+    EXPECT_EQ(world.engine().ContentErrorCount(), 0);
+}
+
 TEST_F(ContentTest, SurvivalTemplatesTheFactoryNamesExist) {
     std::vector<std::string> paths{std::string(game::ObjectFactory::kStickmanPath),
+                                   std::string(game::ObjectFactory::kStickmanZombiePath),
+                                   "Game/RagdollZombie",
+                                   std::string(game::ObjectFactory::kEnergyBallPath),
                                    "Game/EnemyBlue",
                                    "Game/EnemyRed",
                                    "Game/Ragdoll",

@@ -156,12 +156,7 @@ def build_weapon_pickup(weapon: str) -> dict:
     model = _floating_model(ids, holder)
     gun = add_child(model, make_object(ids, weapon, rotation=(0, 90, 0),
                                        scale=WEAPON_PICKUP_SCALE))
-    parts, _ = stickman._weapon_parts(weapon)
-    for index, part in enumerate(parts):
-        shape, material, position, scale = part[:4]
-        rotation = part[4] if len(part) > 4 else (0, 0, 0)
-        obj, _ = mesh(ids, f"Part{index}", shape, material, position, rotation, scale)
-        add_child(gun, obj)
+    stickman.add_weapon_parts(ids, gun, weapon)
     _ground_ring(ids, root, [1.0, 0.85, 0.2])
     return root
 

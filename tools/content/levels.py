@@ -108,6 +108,7 @@ class LevelsHud:
         blood = survival.Hud.blood_screen(self)
         game = self.game_panel()
         pause = self.pause_panel()
+        survival.Hud.add_settings(self, pause)
         over = self.end_panel("GameOver", "LEVEL FAILED", [1, 0.3, 0.25, 1],
                               "Try it once more.", [
                                   ("RESTART", [0.85, 0.3, 0.18, 0.95], "OnRestart"),

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -69,7 +70,7 @@ TEST_P(LevelsUnlockTest, WinningUnlocksTheNextLevelOnlyWhenItWasLocked) {
     GameModel::RaiseLevelFinished();
     EXPECT_TRUE(world.Controller().IsLevelWon());
     EXPECT_EQ(TimeScale(), 0.0f);
-    EXPECT_EQ(world.CountLines(WinLine(test.level)), 1);
+    EXPECT_EQ(world.log().Count(WinLine(test.level)), 1);
     EXPECT_EQ(GameModel::LevelUnlocked(), test.unlockedAfter);
     const bool last = test.level == GameModel::LevelIndexMax;
     EXPECT_EQ(Panels(), (std::vector<bool>{false, false, false, !last, last}));
@@ -88,7 +89,7 @@ TEST_F(LevelsControllerTest, ASecondFinishChangesNothing) {
     world.StartLevel(2);
     GameModel::RaiseLevelFinished();
     GameModel::RaiseLevelFinished();
-    EXPECT_EQ(world.CountLines(WinLine(2)), 1);
+    EXPECT_EQ(world.log().Count(WinLine(2)), 1);
     EXPECT_EQ(GameModel::LevelUnlocked(), 3);
 }
 
@@ -144,6 +145,31 @@ TEST_F(LevelsControllerTest, BackPausesARunningLevelAndLeavesAPausedOne) {
     EXPECT_FALSE(world.engine().scenes().IsLoaded("GameLevels"));
 }
 
+TEST_F(LevelsControllerTest, StartPausesARunningLevelAndResumesIt) {
+    world.StartLevel(1);
+    world.PressKey("Gamepad Start");
+    EXPECT_EQ(TimeScale(), 0.0f);
+    EXPECT_EQ(Panels(), (std::vector<bool>{false, true, false, false, false}));
+    world.PressKey("Gamepad Start");
+    EXPECT_EQ(TimeScale(), 1.0f);
+    EXPECT_TRUE(world.IsShown("Canvas/Game"));
+    EXPECT_TRUE(world.engine().scenes().IsLoaded("GameLevels"));
+}
+
+TEST_F(LevelsControllerTest, LosingTheFocusPausesALevelWhoseSettingsOpenOverThePause) {
+    world.StartLevel(1);
+    world.engine().GetSubsystem<engine::Input>().OnFocusChanged(false);
+    world.Step();
+    EXPECT_EQ(TimeScale(), 0.0f);
+    EXPECT_EQ(Panels(), (std::vector<bool>{false, true, false, false, false}));
+    world.Tap("Canvas/GamePause/ButtonSettings");
+    EXPECT_TRUE(world.IsShown("Canvas/GamePause/SettingsPanel"));
+    world.Tap("Canvas/GamePause/SettingsPanel/Box/ButtonBack");
+    world.Tap("Canvas/GamePause/ButtonResume");
+    EXPECT_EQ(TimeScale(), 1.0f);
+    EXPECT_FALSE(world.IsShown("Canvas/GamePause/SettingsPanel"));
+}
+
 TEST_F(LevelsControllerTest, NextLevelReloadsTheHostWithTheFollowingLevelUpTo15) {
     world.StartLevel(14);
     world.Controller().OnNextLevel();
@@ -185,8 +211,8 @@ TEST_P(LevelLightingTest, TheLevelsPresetSetsFarClipAndFog) {
     const LightingCase& test = GetParam();
     world.StartLevel(test.level);
     world.StepSeconds(0.2f);
-    EXPECT_TRUE(world.HasLine("settings = LevelSetup (LevelSettings)"));
-    EXPECT_TRUE(world.HasLine("SetLighting = " + test.preset));
+    EXPECT_TRUE(world.log().Contains("settings = LevelSetup (LevelSettings)"));
+    EXPECT_TRUE(world.log().Contains("SetLighting = " + test.preset));
     const auto& render = world.engine().GetSubsystem<engine::RenderSystem>();
     ASSERT_NE(render.MainCamera(), nullptr);
     EXPECT_EQ(render.MainCamera()->FarClip(), test.farClip);
@@ -213,14 +239,14 @@ TEST_F(LevelsControllerTest, WithoutLevelSettingsTheDefaultLookApplies) {
     world.Step();
     const std::size_t from = world.log().Lines().size();
     lighting.Init();
-    EXPECT_EQ(world.LinesStartingWith("settings = ", from),
+    EXPECT_EQ(world.log().LinesStartingWith("settings = ", from),
               (std::vector<std::string>{"settings = "}));
     const auto& render = world.engine().GetSubsystem<engine::RenderSystem>();
     EXPECT_EQ(render.MainCamera()->FarClip(), 1000.0f);
     EXPECT_FALSE(render.Settings().fog.enabled);
     // A value outside the presets is only logged.
     lighting.SetLighting(static_cast<game::LightingPreset>(7));
-    EXPECT_TRUE(world.HasLine("SetLighting = 7"));
+    EXPECT_TRUE(world.log().Contains("SetLighting = 7"));
     EXPECT_EQ(render.MainCamera()->FarClip(), 1000.0f);
 }
 
@@ -232,7 +258,7 @@ TEST_F(LevelsControllerTest, ReachingTheFinishZoneWinsTheLevel) {
     ASSERT_EQ(zones.size(), 1u);
     world.PutPlayerAt(zones.front() + engine::Vec3(0.0f, 0.1f, 0.0f));
     world.Step(2);
-    EXPECT_EQ(world.CountLines("OnTriggerEnter"), 1);
+    EXPECT_EQ(world.log().Count("OnTriggerEnter"), 1);
     EXPECT_TRUE(world.Controller().IsLevelWon());
     EXPECT_EQ(GameModel::LevelUnlocked(), 2);
 }

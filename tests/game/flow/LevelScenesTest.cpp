@@ -120,7 +120,7 @@ TEST(LevelSetTest, UsesEveryPresetAndGrowsHarder) {
     for (int level = 1; level <= game::GameModel::LevelIndexMax; ++level) {
         world.StartLevel(level);
         world.StepSeconds(0.2f);
-        for (const std::string& line : world.LinesStartingWith("SetLighting = ")) {
+        for (const std::string& line : world.log().LinesStartingWith("SetLighting = ")) {
             presets.insert(line);
         }
         enemies.push_back(game::GameModel::Enemies->size());

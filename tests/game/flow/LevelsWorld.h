@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "game/SurvivalWorld.h"
+#include "support/GameWorld.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@ namespace game_tests {
 
 // The whole game on its own content, playing one level of the levels mode: the host scene
 // "GameLevels" with the level of that number loaded on top.
-class LevelsWorld : public SurvivalWorld {
+class LevelsWorld : public GameWorld {
 public:
     // Opens the host for `level` and runs until the level has loaded and started.
     void StartLevel(int level);
@@ -32,7 +32,7 @@ public:
     // The centres of the level's finish zones.
     std::vector<engine::Vec3> FinishZones();
     int SceneLoads(std::string_view scene) {
-        return CountLines("Scene \"" + std::string(scene) + "\" loaded");
+        return log().Count("Scene \"" + std::string(scene) + "\" loaded");
     }
 };
 

@@ -26,7 +26,7 @@ namespace {
 
 using engine::GameObject;
 
-class PlayerContentTest : public game_tests::GameWorld {
+class PlayerContentTest : public game_tests::GameTest {
 protected:
     GameObject& Spawn(std::string_view path, engine::Vec3 position = engine::Vec3(0.0f)) {
         GameObject* object = engine().GetSubsystem<engine::Resources>().Instantiate(path, position);
@@ -39,8 +39,8 @@ protected:
 
     void TearDown() override {
         EXPECT_EQ(engine().ContentErrorCount(), 0);
-        EXPECT_FALSE(LogMentions("Content error"));
-        GameWorld::TearDown();
+        EXPECT_FALSE(world.log().Mentions("Content error"));
+        GameTest::TearDown();
     }
 };
 
@@ -142,10 +142,10 @@ TEST_F(PlayerContentTest, StickmanPlaysEveryWeaponClipOnItsOwnBones) {
 }
 
 TEST_F(PlayerContentTest, RagdollFallsAndGoesAway) {
-    Build({{{"name", "Floor"},
-            {"layer", 12},
-            {"position", {0, -0.5, 0}},
-            {"components", {{{"type", "BoxCollider"}, {"size", {50, 1, 50}}}}}}});
+    world.Build({{{"name", "Floor"},
+                  {"layer", 12},
+                  {"position", {0, -0.5, 0}},
+                  {"components", {{{"type", "BoxCollider"}, {"size", {50, 1, 50}}}}}}});
     const engine::Handle<GameObject> ragdoll(&Spawn("Game/Ragdoll", {0.0f, 1.4f, 0.0f}));
     EXPECT_EQ(ragdoll->GetComponent<game::TeamMaterialSetter>()->_materials.size(), 3u);
     ASSERT_NE(ragdoll->GetComponent<game::DestroyAfterTime>(), nullptr);
@@ -177,6 +177,30 @@ TEST_F(PlayerContentTest, RagdollFallsAndGoesAway) {
     }
     world.StepSeconds(0.2f);
     EXPECT_FALSE(ragdoll);
+}
+
+TEST_F(PlayerContentTest, SpecialCharacterIsThePlayersUnarmedBody) {
+    GameObject& special = Spawn("Game/StickmanZombie");
+    EXPECT_TRUE(special.CompareTag("Player"));
+    EXPECT_EQ(special.Layer(), 8);
+    EXPECT_NE(special.GetComponent<engine::CharacterController>(), nullptr);
+    EXPECT_NE(special.GetComponent<engine::JoystickBodyBinding>(), nullptr);
+    EXPECT_NE(special.GetComponent<game::StickmanSounds>(), nullptr);
+    EXPECT_EQ(special.GetComponent<game::StickmanWeaponsView>(), nullptr) << "no weapons";
+    EXPECT_EQ(special.GetComponentInChildren<game::WeaponFiring>(), nullptr);
+    const engine::Transform* camera = special.transform().Find("Camera");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->gameObject().CompareTag("MainCamera"));
+    const auto players =
+        special.transform().Find("Body")->gameObject().GetComponents<engine::ClipPlayer>();
+    ASSERT_EQ(players.size(), 2u) << "upper body and legs";
+    for (const engine::ClipPlayer* player : players) {
+        for (const char* clip : {"Shoot", "Run", "Idle"}) {
+            EXPECT_TRUE(player->HasClip(clip)) << clip;
+        }
+        EXPECT_EQ(player->State("Shoot")->Clip().Wrap(), engine::WrapMode::Once);
+        EXPECT_FLOAT_EQ(player->State("Shoot")->Length(), 0.32f) << "as long as an attack";
+    }
 }
 
 class EffectContentTest : public PlayerContentTest,
