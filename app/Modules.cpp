@@ -14,6 +14,7 @@
 #include "engine/platform/Calendar.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/WebBrowser.h"
+#include "engine/platform/WindowControl.h"
 #include "engine/platform/sdl/SdlBrowser.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
@@ -63,6 +64,8 @@ void InstallModules(engine::Engine& engine) {
     engine::InstallUi(engine);
     engine::InstallJoystick(engine);
     engine::InstallRender(engine);
+    // The game reads and changes the window through it, with or without a window.
+    engine::InstallWindowControl(engine);
     game::InstallGame(engine);
 }
 
@@ -78,6 +81,8 @@ engine::ScriptVerbs MakeScriptVerbs(engine::Engine& engine) {
     verbs.Add("pointer-move", {Arg::Number, Arg::Number}, [&input](const auto& e) {
         input.OnPointerMove({ScriptNumber(e.args[0]), ScriptNumber(e.args[1])});
     });
+    verbs.Add("focus", {Arg::OnOff},
+              [&input](const auto& e) { input.OnFocusChanged(e.args[0] == "on"); });
     verbs.Add("pointer-down", {}, [&input](const auto&) { input.OnPointerButton(true); });
     verbs.Add("pointer-up", {}, [&input](const auto&) { input.OnPointerButton(false); });
     // The shells read the time step before the frame; nothing is left to do then.

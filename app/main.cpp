@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/platform/HeadlessShell.h"
+#include "engine/platform/WindowControl.h"
 #include "engine/platform/sdl/WindowShell.h"
 #include "game/GameModule.h"
 
@@ -172,11 +173,15 @@ int RunHeadless(engine::Engine& engine, const app::CommandLine& line, const RunI
 
 int RunWindowed(engine::Engine& engine, const app::CommandLine& line, const RunInput& input) {
     engine::WindowOptions options;
+    // The player's stored choice, unless the command line asks for another.
+    options.display = engine.GetSubsystem<engine::WindowControl>().Mode();
     if (line.size) {
         const auto x = line.size->find('x');
-        options.size = {std::stoi(line.size->substr(0, x)), std::stoi(line.size->substr(x + 1))};
+        options.display.size = {std::stoi(line.size->substr(0, x)),
+                                std::stoi(line.size->substr(x + 1))};
+        options.display.fullscreen = false;
     }
-    options.fullscreen = line.fullscreen;
+    options.display.fullscreen = options.display.fullscreen || line.fullscreen;
     options.screenshot = line.screenshot.value_or(std::filesystem::path());
     if (line.frames) {
         options.frames = static_cast<int>(*line.frames);

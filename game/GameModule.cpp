@@ -6,6 +6,7 @@
 #include "game/enemies/EnemyComponents.h"
 #include "game/flow/FlowComponents.h"
 #include "game/model/GameModel.h"
+#include "game/model/PlayerSettings.h"
 #include "game/player/PlayerComponents.h"
 #include "game/props/PropComponents.h"
 #include "game/services/ServicesComponents.h"
@@ -41,6 +42,7 @@ void InstallGame(engine::Engine& engine) {
     RegisterPlayerComponents(registry);
     RegisterSpawningComponents(registry);
     RegisterFlowComponents(registry);
+    PlayerSettings(engine).ApplyStored();
 }
 
 void ApplyDeployment(const nlohmann::json& deployment) {

@@ -1,6 +1,7 @@
 // Frame time of an arena with 30 stickmen of 15 primitives each and a full HUD at 1280 × 720,
 // drawn by the real renderer through SDL's offscreen driver (software GL, no display needed).
 #include "bench/support/PeakMemory.h"
+#include "bench/support/ScratchFolder.h"
 #include "engine/content/ContentModule.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
@@ -9,7 +10,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/UiModule.h"
-#include "support/TestWorld.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -84,25 +84,25 @@ std::string ArenaScene() {
     return s.str();
 }
 
-void WriteContent(const testing_support::TempDir& assets) {
-    assets.Write("Scenes/Arena.json", ArenaScene());
+void WriteContent(const bench_support::ScratchFolder& assets) {
+    assets.Add("Scenes/Arena.json", ArenaScene());
     const std::pair<const char*, const char*> materials[] = {
         {"Skin", "[0.95, 0.8, 0.65]"},     {"Swat", "[0.15, 0.3, 0.8]"},
         {"Prisoner", "[0.85, 0.2, 0.1]"},  {"Trousers", "[0.2, 0.2, 0.25]"},
         {"Metal", "[0.3, 0.3, 0.3]"},      {"Sand", "[0.8, 0.72, 0.5]"},
         {"Concrete", "[0.55, 0.55, 0.55]"}};
     for (const auto& [name, color] : materials) {
-        assets.Write(std::string("Materials/Bench/") + name + ".json",
-                     std::string(R"({"color": )") + color + "}");
+        assets.Add(std::string("Materials/Bench/") + name + ".json",
+                   std::string(R"({"color": )") + color + "}");
     }
 }
 
 void BM_ArenaFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    testing_support::TempDir assets;
+    const bench_support::ScratchFolder assets;
     WriteContent(assets);
     engine::EngineConfig config;
-    config.assetsDir = assets.Path();
+    config.assetsDir = assets.Root();
     config.headless = false;
     engine::Engine engine(std::move(config));
     engine::InstallContent(engine);
@@ -111,7 +111,7 @@ void BM_ArenaFrame(benchmark::State& state) {
     engine::InstallRender(engine);
 
     std::string error;
-    auto window = engine::SdlWindow::Open({"bench", {1280, 720}, false, false}, error);
+    auto window = engine::SdlWindow::Open({"bench", {{1280, 720}, false, false}}, error);
     if (!window) {
         state.SkipWithError(error.c_str());
         return;

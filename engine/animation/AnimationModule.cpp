@@ -15,6 +15,7 @@ void InstallAnimation(Engine& engine) {
         .Property("clips", &ClipPlayer::SetClips)
         .Property("defaultClip", &ClipPlayer::SetDefaultClip)
         .Property("playAutomatically", &ClipPlayer::SetPlayAutomatically)
+        .Property("mixingPaths", &ClipPlayer::SetMixingPaths)
         .Method("Play", &ClipPlayer::Play)
         .Method("PlayDefault", &ClipPlayer::PlayDefault)
         .Method("Stop", &ClipPlayer::Stop);

@@ -37,11 +37,25 @@ void ApplyCurves(const TransformCurves& curves, GameObject& target, float time) 
     }
 }
 
+// A curve's path lies in a mixed part when it names a mixing path or an object below one.
+bool IsMixed(const std::string& path, std::span<const std::string> mixingPaths) {
+    if (mixingPaths.empty()) {
+        return true;
+    }
+    for (const std::string& mixed : mixingPaths) {
+        if (path == mixed ||
+            (path.size() > mixed.size() && path.starts_with(mixed) && path[mixed.size()] == '/')) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-void ClipBinding::Apply(GameObject& root, float time) {
+void ClipBinding::Apply(GameObject& root, float time, std::span<const std::string> mixingPaths) {
     if (!bound_) {
-        Bind(root);
+        Bind(root, mixingPaths);
     }
     const auto& curves = clip_->Curves();
     for (std::size_t i = 0; i < curves.size(); ++i) {
@@ -51,10 +65,14 @@ void ClipBinding::Apply(GameObject& root, float time) {
     }
 }
 
-void ClipBinding::Bind(GameObject& root) {
+void ClipBinding::Bind(GameObject& root, std::span<const std::string> mixingPaths) {
     bound_ = true;
     targets_.clear();
     for (const TransformCurves& curves : clip_->Curves()) {
+        if (!IsMixed(curves.path, mixingPaths)) {
+            targets_.emplace_back(nullptr);
+            continue;
+        }
         Transform* found =
             curves.path.empty() ? &root.transform() : root.transform().Find(curves.path);
         if (found == nullptr) {

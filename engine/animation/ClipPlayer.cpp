@@ -25,10 +25,11 @@ void ClipState::Stop() {
     playhead_.Restart();
 }
 
-void ClipState::Advance(GameObject& root, float delta, std::vector<ClipEvent>& passed) {
+void ClipState::Advance(GameObject& root, float delta, std::span<const std::string> mixingPaths,
+                        std::vector<ClipEvent>& passed) {
     playhead_.Advance(Clip(), delta * speed_, passed);
     // A clip that ends keeps its last pose on the object.
-    binding_.Apply(root, playhead_.ClipTime(Clip()));
+    binding_.Apply(root, playhead_.ClipTime(Clip()), mixingPaths);
     if (playhead_.AtEnd(Clip())) {
         Stop();
     }
@@ -126,7 +127,7 @@ void ClipPlayer::SetDefaultClip(std::string clip) {
 void ClipPlayer::Advance(float scaledDelta) {
     for (const auto& state : states_) {
         if (state->IsPlaying()) {
-            state->Advance(gameObject(), scaledDelta, passedEvents_);
+            state->Advance(gameObject(), scaledDelta, mixingPaths_, passedEvents_);
         }
     }
     FireEvents(passedEvents_);

@@ -6,6 +6,7 @@
 #include "engine/content/FieldCodec.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,8 @@ private:
 
     void Start();
     void Stop();
-    void Advance(GameObject& root, float delta, std::vector<ClipEvent>& passed);
+    void Advance(GameObject& root, float delta, std::span<const std::string> mixingPaths,
+                 std::vector<ClipEvent>& passed);
 
     std::string name_;
     ClipBinding binding_;
@@ -53,7 +55,9 @@ struct ClipEntry {
 
 // Plays named clips on an object and its children, one at a time. Content fields: "clips" (the
 // clips in order), "defaultClip" (a clip name) and "playAutomatically" (plays the default clip
-// whenever the player becomes active and enabled; true unless set).
+// whenever the player becomes active and enabled; true unless set) and "mixingPaths" (paths
+// below the player's object: when given, the player moves only those objects and the objects
+// below them, so that, say, the upper body and the legs play clips of their own).
 class ClipPlayer final : public AnimatedComponent {
 public:
     // Replaces the clips; entries whose clip could not be loaded are left out.
@@ -82,6 +86,8 @@ public:
     void SetDefaultClip(std::string clip);
     bool PlayAutomatically() const { return playAutomatically_; }
     void SetPlayAutomatically(bool play) { playAutomatically_ = play; }
+    // Set before the first clip plays: the clips bind to their objects once.
+    void SetMixingPaths(std::vector<std::string> paths) { mixingPaths_ = std::move(paths); }
 
     void Advance(float scaledDelta) override;
 
@@ -96,6 +102,7 @@ private:
     std::vector<ClipEvent> passedEvents_;
     std::string defaultClip_;
     std::string currentClip_;
+    std::vector<std::string> mixingPaths_;
     bool playAutomatically_ = true;
 };
 

@@ -43,18 +43,18 @@ AudioClipRef Audio::ReadClip(std::string_view path) {
     }
 }
 
-VoiceId Audio::Play(const AudioClip& clip, float sourceVolume, bool loop) {
-    sourceVolume = ClampVolume(sourceVolume);
-    const VoiceId voice = backend_->Play(clip, sourceVolume * globalVolume_, loop);
+VoiceId Audio::Play(const AudioClip& clip, float sourceVolume, bool loop, SoundGroup group) {
+    const Voice played{ClampVolume(sourceVolume), group};
+    const VoiceId voice = backend_->Play(clip, FinalVolume(played), loop);
     if (voice != kNoVoice) {
-        sourceVolumes_[voice] = sourceVolume;
+        voices_[voice] = played;
     }
     return voice;
 }
 
 void Audio::Stop(VoiceId voice) {
     backend_->Stop(voice);
-    sourceVolumes_.erase(voice);
+    voices_.erase(voice);
 }
 
 bool Audio::IsPlaying(VoiceId voice) const {
@@ -62,22 +62,44 @@ bool Audio::IsPlaying(VoiceId voice) const {
 }
 
 void Audio::SetVolume(VoiceId voice, float sourceVolume) {
-    if (const auto found = sourceVolumes_.find(voice); found != sourceVolumes_.end()) {
-        found->second = ClampVolume(sourceVolume);
-        backend_->SetVolume(voice, found->second * globalVolume_);
+    if (const auto found = voices_.find(voice); found != voices_.end()) {
+        found->second.sourceVolume = ClampVolume(sourceVolume);
+        backend_->SetVolume(voice, FinalVolume(found->second));
     }
 }
 
 void Audio::SetGlobalVolume(float volume) {
     globalVolume_ = ClampVolume(volume);
-    for (const auto& [voice, sourceVolume] : sourceVolumes_) {
-        backend_->SetVolume(voice, sourceVolume * globalVolume_);
+    ApplyVolumes();
+}
+
+void Audio::SetMasterVolume(float volume) {
+    masterVolume_ = ClampVolume(volume);
+    ApplyVolumes();
+}
+
+void Audio::SetGroupVolume(SoundGroup group, float volume) {
+    (group == SoundGroup::Music ? musicVolume_ : effectsVolume_) = ClampVolume(volume);
+    ApplyVolumes();
+}
+
+float Audio::GroupVolume(SoundGroup group) const {
+    return group == SoundGroup::Music ? musicVolume_ : effectsVolume_;
+}
+
+float Audio::FinalVolume(const Voice& voice) const {
+    return voice.sourceVolume * globalVolume_ * masterVolume_ * GroupVolume(voice.group);
+}
+
+void Audio::ApplyVolumes() {
+    for (const auto& [voice, played] : voices_) {
+        backend_->SetVolume(voice, FinalVolume(played));
     }
 }
 
 void Audio::AfterUpdate(float scaledDelta) {
     backend_->Advance(scaledDelta);
-    std::erase_if(sourceVolumes_, [this](const auto& entry) { return !IsPlaying(entry.first); });
+    std::erase_if(voices_, [this](const auto& entry) { return !IsPlaying(entry.first); });
 }
 
 } // namespace engine

@@ -15,6 +15,7 @@ void InstallAudio(Engine& engine, std::unique_ptr<AudioBackend> backend) {
         .Property("volume", &AudioSource::SetVolume)
         .Property("loop", &AudioSource::SetLoop)
         .Property("playOnAwake", &AudioSource::SetPlayOnAwake)
+        .Property("group", &AudioSource::SetGroup)
         .Method("Play", &AudioSource::Play)
         .Method("Stop", &AudioSource::Stop);
 }

@@ -23,7 +23,7 @@ void AudioSource::Play() {
         return;
     }
     audio().Stop(voice_);
-    voice_ = audio().Play(*clip_, volume_, loop_);
+    voice_ = audio().Play(*clip_, volume_, loop_, group_);
 }
 
 void AudioSource::Stop() {
@@ -47,7 +47,7 @@ void AudioSource::PlayOneShot(const AudioClipRef& clip, float volumeScale) {
     }
     ForgetFinishedOneShots();
     volumeScale = std::clamp(volumeScale, 0.0f, 1.0f);
-    const VoiceId voice = audio().Play(*clip, volume_ * volumeScale, false);
+    const VoiceId voice = audio().Play(*clip, volume_ * volumeScale, false, group_);
     if (voice != kNoVoice) {
         oneShots_.push_back({voice, volumeScale});
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/FieldCodec.h"
@@ -12,8 +13,9 @@ namespace engine {
 class Audio;
 
 // Plays sounds at an object. Content fields: "clip" (a sound path), "volume" (0 to 1, default
-// 1), "loop" and "playOnAwake" (plays the clip whenever the source becomes active and enabled;
-// true unless set). Disabling or destroying the source stops what it plays.
+// 1), "loop", "playOnAwake" (plays the clip whenever the source becomes active and enabled;
+// true unless set) and "group" ("Effects" unless set, or "Music": which of the player's volumes
+// it follows). Disabling or destroying the source stops what it plays.
 class AudioSource final : public Component {
 public:
     const AudioClipRef& Clip() const { return clip_; }
@@ -27,6 +29,9 @@ public:
     void SetLoop(bool loop) { loop_ = loop; }
     bool PlayOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
+    SoundGroup Group() const { return group_; }
+    // Takes effect on the next Play.
+    void SetGroup(SoundGroup group) { group_ = group; }
 
     // Plays the clip from its start, cutting off the playing one. Nothing happens without a
     // clip or while the source is inactive or disabled.
@@ -54,6 +59,7 @@ private:
     float volume_ = 1.0f;
     bool loop_ = false;
     bool playOnAwake_ = true;
+    SoundGroup group_ = SoundGroup::Effects;
     VoiceId voice_ = kNoVoice;
     std::vector<OneShot> oneShots_;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -36,11 +35,20 @@ AssetFiles::ReadBytes(std::string_view relativePath) const {
     if (!Exists(relativePath)) {
         return std::nullopt;
     }
-    std::ifstream in(*Resolve(relativePath), std::ios::binary);
+    std::ifstream in(*Resolve(relativePath), std::ios::binary | std::ios::ate);
     if (!in) {
         return std::nullopt;
     }
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+    // One read of the whole file: byte by byte, a megabyte of music took milliseconds and a
+    // buffer twice its size.
+    const std::streamoff size = in.tellg();
+    std::vector<unsigned char> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()),
+                 static_cast<std::streamsize>(bytes.size()))) {
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 std::vector<std::string> AssetFiles::List(std::string_view folder,

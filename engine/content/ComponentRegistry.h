@@ -173,7 +173,7 @@ template <class T>
 ComponentTypeBuilder<T> ComponentRegistry::Register(std::string name) {
     static_assert(std::is_base_of_v<Component, T>);
     ComponentType& type = Add(ComponentType{
-        std::move(name), std::type_index(typeid(T)), [] { return std::make_unique<T>(); }, {}, {}});
+        std::move(name), std::type_index(typeid(T)), [] { return Component::Make<T>(); }, {}, {}});
     return ComponentTypeBuilder<T>(*this, type);
 }
 

@@ -57,12 +57,12 @@ void Engine::Step(float unscaledDelta) {
         subsystem->StepPhysics(time_.DeltaTime());
     }
     RunStarts();
-    RunStep(&Component::Update);
+    RunStep(Component::Step::Update, &Component::Update);
     RunDueCalls();
     for (const auto& subsystem : subsystems_) {
         subsystem->AfterUpdate(time_.DeltaTime());
     }
-    RunStep(&Component::LateUpdate);
+    RunStep(Component::Step::LateUpdate, &Component::LateUpdate);
     for (const auto& subsystem : subsystems_) {
         subsystem->AfterLateUpdate();
     }
@@ -92,13 +92,14 @@ void Engine::RunStarts() {
     awaitingStart_.clear();
 }
 
-void Engine::RunStep(void (Component::*step)()) {
+void Engine::RunStep(Component::Step step, void (Component::*callback)()) {
+    const std::vector<Component*>& steppers = steppers_[static_cast<std::size_t>(step)];
     // Components created during the step wait for the next frame's Start.
-    const std::size_t count = tracked_.size();
+    const std::size_t count = steppers.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = tracked_[i];
+        Component* component = steppers[i];
         if (component != nullptr && component->started_ && component->IsActiveAndEnabled()) {
-            (component->*step)();
+            (component->*callback)();
         }
     }
 }
@@ -124,17 +125,17 @@ void Engine::Destroy(Component& component) {
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) {
-    Transform& root = object.transform().Root();
-    GameObject& rootObject = root.gameObject();
-    Scene& persistent = scenes_->PersistentScene();
-    if (&rootObject.scene() == &persistent) {
-        return;
-    }
+    MoveToScene(object.transform().Root().gameObject(), scenes_->PersistentScene());
+}
+
+void Engine::MoveToScene(GameObject& object, Scene& scene) {
     std::vector<GameObject*> subtree;
-    CollectSubtree(rootObject, subtree);
+    CollectSubtree(object, subtree);
     for (GameObject* member : subtree) {
         Scene& from = member->scene();
-        persistent.Adopt(from.Release(*member));
+        if (&from != &scene) {
+            scene.Adopt(from.Release(*member));
+        }
     }
 }
 
@@ -165,14 +166,23 @@ void Engine::ReportContentError(std::string_view message) {
 }
 
 void Engine::Track(Component& component) {
-    component.updateSlot_ = tracked_.size();
-    tracked_.push_back(&component);
+    for (std::size_t step = 0; step < Component::kFrameStepCount; ++step) {
+        if (component.TakesPart(static_cast<Component::Step>(step))) {
+            component.stepSlots_[step] = steppers_[step].size();
+            steppers_[step].push_back(&component);
+        }
+    }
 }
 
 void Engine::Untrack(Component& component) {
-    if (component.updateSlot_ < tracked_.size() && tracked_[component.updateSlot_] == &component) {
-        tracked_[component.updateSlot_] = nullptr;
-        trackedHasGaps_ = true;
+    for (std::size_t step = 0; step < Component::kFrameStepCount; ++step) {
+        std::vector<Component*>& steppers = steppers_[step];
+        const std::size_t slot = component.stepSlots_[step];
+        if (component.TakesPart(static_cast<Component::Step>(step)) && slot < steppers.size() &&
+            steppers[slot] == &component) {
+            steppers[slot] = nullptr;
+            trackedHasGaps_ = true;
+        }
     }
 }
 
@@ -260,9 +270,12 @@ void Engine::CompactTracked() {
     if (!trackedHasGaps_) {
         return;
     }
-    std::erase(tracked_, nullptr);
-    for (std::size_t i = 0; i < tracked_.size(); ++i) {
-        tracked_[i]->updateSlot_ = i;
+    for (std::size_t step = 0; step < Component::kFrameStepCount; ++step) {
+        std::vector<Component*>& steppers = steppers_[step];
+        std::erase(steppers, nullptr);
+        for (std::size_t i = 0; i < steppers.size(); ++i) {
+            steppers[i]->stepSlots_[step] = i;
+        }
     }
     trackedHasGaps_ = false;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Subsystem.h"
 #include "engine/core/Time.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -75,13 +76,15 @@ public:
     void Destroy(Component& component);
     // Moves a root object (and its children) to the scene that survives scene loads.
     void DontDestroyOnLoad(GameObject& object);
+    // Hands `object` and its children to `scene`, which then unloads them with its own.
+    void MoveToScene(GameObject& object, Scene& scene);
     // The first active object of that name in any loaded scene.
     GameObject* FindObject(std::string_view name) const;
     std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
 
-    // Every component that is active and enabled, in creation order.
+    // Every active and enabled component that takes part in `step`, in creation order.
     template <class F>
-    void ForEachActiveComponent(F&& visit) const;
+    void ForEachActiveComponent(Component::Step step, F&& visit) const;
 
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -105,8 +108,9 @@ public:
 private:
     void RunDueCalls();
     void RunStarts();
-    // Update or LateUpdate of every started, active and enabled component, in creation order.
-    void RunStep(void (Component::*step)());
+    // Update or LateUpdate of every started, active and enabled component that takes part in
+    // it, in creation order.
+    void RunStep(Component::Step step, void (Component::*callback)());
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
     void CompactTracked();
@@ -121,8 +125,9 @@ private:
     const MethodInvoker* methods_;
     std::unique_ptr<SceneManager> scenes_;
 
-    // Every live component in creation order; destroyed ones leave a null until compacted.
-    std::vector<Component*> tracked_;
+    // Per frame step, the live components that take part in it in creation order; destroyed
+    // ones leave a null until compacted.
+    std::array<std::vector<Component*>, Component::kFrameStepCount> steppers_;
     bool trackedHasGaps_ = false;
     // Components that became active and enabled but have not started, in that order.
     std::vector<Handle<Component>> awaitingStart_;
@@ -159,9 +164,10 @@ T& Engine::GetSubsystem() const {
 }
 
 template <class F>
-void Engine::ForEachActiveComponent(F&& visit) const {
-    for (std::size_t i = 0; i < tracked_.size(); ++i) {
-        Component* component = tracked_[i];
+void Engine::ForEachActiveComponent(Component::Step step, F&& visit) const {
+    const std::vector<Component*>& steppers = steppers_[static_cast<std::size_t>(step)];
+    for (std::size_t i = 0; i < steppers.size(); ++i) {
+        Component* component = steppers[i];
         if (component != nullptr && component->IsActiveAndEnabled()) {
             visit(*component);
         }

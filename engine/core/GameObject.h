@@ -49,7 +49,7 @@ public:
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
-        return static_cast<T&>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+        return static_cast<T&>(AddComponent(Component::Make<T>(std::forward<Args>(args)...)));
     }
     Component& AddComponent(std::unique_ptr<Component> component);
     std::span<const std::unique_ptr<Component>> Components() const { return components_; }

@@ -23,8 +23,31 @@ void FileSink::Write(std::string_view line) {
     out_.flush();
 }
 
-bool CaptureSink::Contains(std::string_view line) const {
-    return std::find(lines_.begin(), lines_.end(), line) != lines_.end();
+int CaptureSink::Count(std::string_view line) const {
+    return static_cast<int>(std::count(lines_.begin(), lines_.end(), line));
+}
+
+bool CaptureSink::Mentions(std::string_view text) const {
+    return std::any_of(lines_.begin(), lines_.end(), [text](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    });
+}
+
+int CaptureSink::CountStartingWith(std::string_view prefix) const {
+    return static_cast<int>(
+        std::count_if(lines_.begin(), lines_.end(),
+                      [prefix](const std::string& line) { return line.starts_with(prefix); }));
+}
+
+std::vector<std::string> CaptureSink::LinesStartingWith(std::string_view prefix,
+                                                        std::size_t from) const {
+    std::vector<std::string> found;
+    for (std::size_t i = from; i < lines_.size(); ++i) {
+        if (lines_[i].starts_with(prefix)) {
+            found.push_back(lines_[i]);
+        }
+    }
+    return found;
 }
 
 void Log::Write(std::string_view line) {

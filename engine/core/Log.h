@@ -31,11 +31,21 @@ private:
     std::ofstream out_;
 };
 
+// Keeps every line, for tests and tools to ask about.
 class CaptureSink final : public LogSink {
 public:
     void Write(std::string_view line) override { lines_.emplace_back(line); }
     const std::vector<std::string>& Lines() const { return lines_; }
-    bool Contains(std::string_view line) const;
+    // A line that reads exactly `line`.
+    bool Contains(std::string_view line) const { return Count(line) > 0; }
+    // How many lines read exactly `line`.
+    int Count(std::string_view line) const;
+    // A line with `text` anywhere in it.
+    bool Mentions(std::string_view text) const;
+    // How many lines begin with `prefix`.
+    int CountStartingWith(std::string_view prefix) const;
+    // The lines from index `from` on that begin with `prefix`.
+    std::vector<std::string> LinesStartingWith(std::string_view prefix, std::size_t from = 0) const;
     void Clear() { lines_.clear(); }
 
 private:

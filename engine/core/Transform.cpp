@@ -1,6 +1,8 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 #include <algorithm>
 
@@ -29,6 +31,10 @@ Vec3 Transform::Position() const {
     return parent_ == nullptr ? localPosition_ : parent_->TransformPoint(localPosition_);
 }
 
+Vec3 Transform::ToParent(Vec3 local) const {
+    return localPosition_ + localRotation_ * (localScale_ * local);
+}
+
 Quat Transform::Rotation() const {
     return parent_ == nullptr ? localRotation_ : parent_->Rotation() * localRotation_;
 }
@@ -51,8 +57,13 @@ void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
 }
 
 Mat4 Transform::LocalMatrix() const {
-    return glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-           glm::scale(Mat4(1.0f), localScale_);
+    // Translation * rotation * scale, written out.
+    Mat4 matrix = glm::mat4_cast(localRotation_);
+    matrix[0] *= localScale_.x;
+    matrix[1] *= localScale_.y;
+    matrix[2] *= localScale_.z;
+    matrix[3] = Vec4(localPosition_, 1.0f);
+    return matrix;
 }
 
 Mat4 Transform::LocalToWorld() const {
@@ -71,12 +82,19 @@ void Transform::RotateLocal(Vec3 eulerDegrees) {
     SetLocalRotation(localRotation_ * EulerDegrees(eulerDegrees));
 }
 
+// Point queries walk the chain of parents one step at a time: the same as multiplying by the
+// world matrix, without building any matrix.
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    return Vec3(LocalToWorld() * Vec4(local, 1.0f));
+    Vec3 point = local;
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+        point = t->ToParent(point);
+    }
+    return point;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    return Vec3(WorldToLocal() * Vec4(world, 1.0f));
+    const Vec3 inParent = parent_ == nullptr ? world : parent_->InverseTransformPoint(world);
+    return (glm::inverse(localRotation_) * (inParent - localPosition_)) / localScale_;
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
@@ -92,6 +110,12 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     parent_ = parent;
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
+        // A child lives and goes with its parent's scene: an object spawned into the host
+        // scene and put under a level's object is unloaded with the level.
+        Scene& parentScene = parent_->gameObject().scene();
+        if (&parentScene != &owner_.scene()) {
+            parentScene.engine().MoveToScene(owner_, parentScene);
+        }
     }
     if (keepWorld) {
         SetPosition(position);

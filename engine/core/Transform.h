@@ -67,6 +67,9 @@ public:
     std::string Path() const;
 
 private:
+    // A point in this transform's space, in its parent's.
+    Vec3 ToParent(Vec3 local) const;
+
     GameObject& owner_;
     Vec3 localPosition_{0.0f};
     Quat localRotation_ = kIdentityRotation;

@@ -24,6 +24,11 @@ bool Contains(const std::vector<std::string>& keys, std::string_view key) {
 }
 } // namespace
 
+void Input::SetActions(InputActions actions) {
+    actions_ = std::move(actions);
+    actionStates_.clear();
+}
+
 void Input::OnKeyDown(std::string_view key) {
     Record([&] { return "key-down " + std::string(key); });
     pendingDown_.emplace_back(key);
@@ -69,6 +74,11 @@ void Input::OnTouchUp(int id) {
     pendingTouches_.push_back(Touch{id, Vec2(0.0f), Touch::Phase::Ended});
 }
 
+void Input::OnFocusChanged(bool focused) {
+    Record([&] { return std::string(focused ? "focus on" : "focus off"); });
+    pendingFocus_ = focused;
+}
+
 void Input::GatherInput() {
     downThisFrame_.clear();
     upThisFrame_.clear();
@@ -98,6 +108,29 @@ void Input::GatherInput() {
     pendingPointerDown_ = pendingPointerUp_ = false;
 
     GatherTouches();
+    GatherFocus();
+    GatherActions();
+}
+
+void Input::GatherFocus() {
+    // Only the last change between two frames counts: a focus lost and won again in between
+    // never reached the player.
+    focusLost_ = focused_ && pendingFocus_ == false;
+    focused_ = pendingFocus_.value_or(focused_);
+    pendingFocus_.reset();
+}
+
+void Input::GatherActions() {
+    for (const auto& [action, keys] : actions_) {
+        ActionState& state = actionStates_[action];
+        const bool wasHeld = state.held;
+        state.held = std::any_of(keys.begin(), keys.end(),
+                                 [this](const std::string& key) { return GetKey(key); });
+        const bool pressed = std::any_of(
+            keys.begin(), keys.end(), [this](const std::string& key) { return GetKeyDown(key); });
+        state.down = !wasHeld && (state.held || pressed);
+        state.up = (wasHeld || state.down) && !state.held;
+    }
 }
 
 void Input::GatherTouches() {
@@ -143,6 +176,26 @@ bool Input::GetKeyDown(std::string_view key) const {
 
 bool Input::GetKeyUp(std::string_view key) const {
     return Contains(upThisFrame_, key);
+}
+
+const Input::ActionState* Input::FindAction(std::string_view action) const {
+    const auto found = actionStates_.find(action);
+    return found != actionStates_.end() ? &found->second : nullptr;
+}
+
+bool Input::GetAction(std::string_view action) const {
+    const ActionState* state = FindAction(action);
+    return state != nullptr && state->held;
+}
+
+bool Input::GetActionDown(std::string_view action) const {
+    const ActionState* state = FindAction(action);
+    return state != nullptr && state->down;
+}
+
+bool Input::GetActionUp(std::string_view action) const {
+    const ActionState* state = FindAction(action);
+    return state != nullptr && state->up;
 }
 
 float Input::KeyboardAxis(std::string_view axis) const {

@@ -21,10 +21,24 @@ struct Touch {
     enum class Phase { Began, Moved, Stationary, Ended } phase = Phase::Began;
 };
 
-// This frame's keys, pointer, touches and named axes. Platform shells and input scripts feed
-// raw events in between frames; GatherInput turns them into this frame's state.
+// A content-named control and the keys that work it: {"Fire", {"Left Ctrl", "Gamepad A"}}.
+using InputActions = std::map<std::string, std::vector<std::string>, std::less<>>;
+
+// This frame's keys, pointer, touches, named axes and actions. Platform shells and input
+// scripts feed raw events in between frames; GatherInput turns them into this frame's state.
+//
+// Keys go by SDL key name ("Left Ctrl", "Escape"); a gamepad's buttons are keys too, named
+// "Gamepad " and the button ("Gamepad A", "Gamepad Start", "Gamepad RightTrigger"). The game
+// reads its controls as actions, which its content binds to keys (Input/Actions.json).
 class Input final : public Subsystem {
 public:
+    static constexpr std::string_view kActionsFile = "Input/Actions.json";
+    static constexpr std::string_view kGamepadKeyPrefix = "Gamepad ";
+
+    // Replaces the actions; their state starts afresh, with no action held.
+    void SetActions(InputActions actions);
+    bool HasAction(std::string_view action) const { return actions_.contains(action); }
+
     // Raw events, by SDL key name ("Left Ctrl", "Z", "Escape").
     void OnKeyDown(std::string_view key);
     void OnKeyUp(std::string_view key);
@@ -36,6 +50,8 @@ public:
     void OnTouchMove(int id, Vec2 position);
     void OnTouchUp(int id);
     void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
+    // The window gained or lost the keyboard focus (always focused without a window).
+    void OnFocusChanged(bool focused);
     // Raw events are also written here, while it is live; null records nothing.
     void SetRecorder(InputRecorder* recorder) { recorder_ = recorder; }
 
@@ -44,6 +60,18 @@ public:
     bool GetKey(std::string_view key) const;
     bool GetKeyDown(std::string_view key) const;
     bool GetKeyUp(std::string_view key) const;
+    // The keys that went down this frame, in the order they did.
+    const std::vector<std::string>& KeysDownThisFrame() const { return downThisFrame_; }
+
+    bool HasFocus() const { return focused_; }
+    bool FocusLostThisFrame() const { return focusLost_; }
+
+    // Held while any of its keys is held; down in the frame the first of them went down, up in
+    // the frame the last of them went up (a tap between two frames is both). An action the
+    // content does not bind is never held.
+    bool GetAction(std::string_view action) const;
+    bool GetActionDown(std::string_view action) const;
+    bool GetActionUp(std::string_view action) const;
 
     // "Horizontal" and "Vertical": arrows and WASD, then any other source (gamepad, on-screen
     // joystick, scripts); the value of largest magnitude wins, clamped to [-1, 1].
@@ -59,6 +87,12 @@ public:
     Vec2 ScreenSize() const { return screenSize_; }
 
 private:
+    struct ActionState {
+        bool held = false;
+        bool down = false;
+        bool up = false;
+    };
+
     template <class MakeLine>
     void Record(MakeLine&& makeLine) {
         if (recorder_ != nullptr) {
@@ -66,15 +100,23 @@ private:
         }
     }
     void GatherTouches();
+    void GatherActions();
+    const ActionState* FindAction(std::string_view action) const;
+    void GatherFocus();
     float KeyboardAxis(std::string_view axis) const;
 
     InputRecorder* recorder_ = nullptr;
+    bool focused_ = true;
+    bool focusLost_ = false;
+    std::optional<bool> pendingFocus_;
     std::map<std::string, bool, std::less<>> held_;
     std::vector<std::string> pendingDown_;
     std::vector<std::string> pendingUp_;
     std::vector<std::string> downThisFrame_;
     std::vector<std::string> upThisFrame_;
     std::map<std::string, std::map<std::string, float, std::less<>>, std::less<>> axisSources_;
+    InputActions actions_;
+    std::map<std::string, ActionState, std::less<>> actionStates_;
 
     Vec2 pointer_{0.5f};
     bool pointerHeld_ = false;

@@ -12,6 +12,8 @@ namespace engine {
 
 namespace {
 constexpr float kLongestStep = 1.0f / 30.0f;
+// A corridor that ends this close to a target leads to it.
+constexpr float kSameTarget = 0.01f;
 
 dtCrowdAgentParams ToDetour(const Crowd::AgentParams& params) {
     dtCrowdAgentParams detour{};
@@ -105,6 +107,13 @@ Vec3 Crowd::Velocity(int agent) const {
 float Crowd::DistanceAlongPath(int agent, Vec3 target) const {
     const dtCrowdAgent& state = *crowd_->getAgent(agent);
     Vec3 from = ToVec3(state.npos);
+    // The corners follow the corridor planned for the current request. Until the crowd has
+    // planned one (a request just made, an agent new to a slot whose corners the last one
+    // left) they belong to an earlier walk, maybe one that ended right here.
+    if (state.targetState != DT_CROWDAGENT_TARGET_VALID ||
+        glm::distance(ToVec3(state.corridor.getTarget()), target) > kSameTarget) {
+        return glm::distance(from, target);
+    }
     float distance = 0.0f;
     for (int i = 0; i < state.ncorners; ++i) {
         const Vec3 corner = ToVec3(&state.cornerVerts[i * 3]);

@@ -3,6 +3,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <glm/gtc/type_ptr.hpp>
+#include <vector>
 
 namespace engine {
 
@@ -59,6 +60,24 @@ std::optional<NavMesh::Point> NavMesh::Nearest(Vec3 point, Vec3 halfExtents) con
         return std::nullopt;
     }
     return Point{nearest, polygon};
+}
+
+bool NavMesh::Connects(Vec3 from, Vec3 to, Vec3 halfExtents) const {
+    const std::optional<Point> start = Nearest(from, halfExtents);
+    const std::optional<Point> end = Nearest(to, halfExtents);
+    if (!start || !end) {
+        return false;
+    }
+    // A path that cannot reach its end stops at the polygon closest to it instead.
+    constexpr int kMaxPolygons = 2048;
+    std::vector<dtPolyRef> path(kMaxPolygons);
+    int count = 0;
+    const dtStatus status = query_->findPath(
+        static_cast<dtPolyRef>(start->polygon), static_cast<dtPolyRef>(end->polygon),
+        glm::value_ptr(start->position), glm::value_ptr(end->position), filter_.get(), path.data(),
+        &count, kMaxPolygons);
+    return dtStatusSucceed(status) && !dtStatusDetail(status, DT_PARTIAL_RESULT) && count > 0 &&
+           path[count - 1] == static_cast<dtPolyRef>(end->polygon);
 }
 
 } // namespace engine

@@ -32,6 +32,9 @@ public:
 
     // The nearest walkable point within `halfExtents` of `point`, if any.
     std::optional<Point> Nearest(Vec3 point, Vec3 halfExtents) const;
+    // Whether a walk on the mesh leads from the mesh point nearest `from` to the one nearest
+    // `to` (each searched within `halfExtents`).
+    bool Connects(Vec3 from, Vec3 to, Vec3 halfExtents) const;
 
     dtNavMesh& Detour() const { return *mesh_; }
     const dtQueryFilter& Filter() const { return *filter_; }

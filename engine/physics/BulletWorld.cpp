@@ -5,11 +5,14 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <LinearMath/btAabbUtil2.h>
+#include <algorithm>
 #include <btBulletDynamicsCommon.h>
 
 namespace engine::bullet {
 
 namespace {
+constexpr int kSolverIterations = 4;
+
 struct GroupFilter {
     int group;
     int mask;
@@ -22,38 +25,43 @@ constexpr int kCharacterBit = 1 << 3;
 constexpr int kTriggerBit = 1 << 4;
 
 GroupFilter FilterOf(CollisionGroup group) {
+    // Triggers pair with everything, so the broadphase tracks what may touch them.
     switch (group) {
     case CollisionGroup::DynamicBody:
-        return {kDynamicBit, kDynamicBit | kKinematicBit | kStaticBit | kCharacterBit};
+        return {kDynamicBit,
+                kDynamicBit | kKinematicBit | kStaticBit | kCharacterBit | kTriggerBit};
     case CollisionGroup::KinematicBody:
-        return {kKinematicBit, kDynamicBit};
+        return {kKinematicBit, kDynamicBit | kTriggerBit};
     case CollisionGroup::Static:
-        return {kStaticBit, kDynamicBit};
+        return {kStaticBit, kDynamicBit | kTriggerBit};
     case CollisionGroup::Character:
-        return {kCharacterBit, kDynamicBit};
+        return {kCharacterBit, kDynamicBit | kTriggerBit};
     case CollisionGroup::Trigger:
-        return {kTriggerBit, 0};
+        return {kTriggerBit,
+                kDynamicBit | kKinematicBit | kStaticBit | kCharacterBit | kTriggerBit};
     }
-    return {kStaticBit, kDynamicBit};
+    return {kStaticBit, kDynamicBit | kTriggerBit};
 }
 
-class CollectNearby final : public btBroadphaseAabbCallback {
+// Bullet fills pools of 4096 contact manifolds and pair algorithms up front (4 MB, every page
+// written); a crowded arena uses a few hundred, and more come from the heap when a pool runs out.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return sizes;
+}
+
+// Bullet's dispatcher, except that pairs with a trigger get no contact points: the engine tests
+// those itself and only needs the broadphase to keep the pair.
+class TriggerAwareDispatcher final : public btCollisionDispatcher {
 public:
-    CollectNearby(const btCollisionObject& self, std::vector<const btCollisionObject*>& found)
-        : self_(self)
-        , found_(found) {}
+    using btCollisionDispatcher::btCollisionDispatcher;
 
-    bool process(const btBroadphaseProxy* proxy) override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object != &self_) {
-            found_.push_back(object);
-        }
-        return true;
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        return !BulletWorld::IsTrigger(*a) && !BulletWorld::IsTrigger(*b) &&
+               btCollisionDispatcher::needsCollision(a, b);
     }
-
-private:
-    const btCollisionObject& self_;
-    std::vector<const btCollisionObject*>& found_;
 };
 
 // Records only whether any contact point came out at or below zero distance.
@@ -70,14 +78,46 @@ private:
     bool touching_ = false;
 };
 
-class WakeNearby final : public btBroadphaseAabbCallback {
+class CollectBodies final : public btBroadphaseAabbCallback {
 public:
+    explicit CollectBodies(std::vector<btRigidBody*>& found)
+        : found_(found) {}
+
     bool process(const btBroadphaseProxy* proxy) override {
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (btRigidBody* body = btRigidBody::upcast(object); body != nullptr && !body->isActive()) {
-            body->activate(true);
+        if (btRigidBody* body = btRigidBody::upcast(object)) {
+            found_.push_back(body);
         }
         return true;
+    }
+
+private:
+    std::vector<btRigidBody*>& found_;
+};
+
+bool SameArticulation(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+    const int articulation =
+        BulletWorld::ArticulationOf(*static_cast<const btCollisionObject*>(a.m_clientObject));
+    return articulation != 0 &&
+           articulation == BulletWorld::ArticulationOf(
+                               *static_cast<const btCollisionObject*>(b.m_clientObject));
+}
+
+// Bullet's own group and mask test, and no pairs between the parts of one articulation: the
+// joints hold those together, and contacts between them would only keep the solver busy.
+class PairFilter final : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        return (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
+               (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0 &&
+               !SameArticulation(*a, *b);
+    }
+};
+
+class DropWithinArticulation final : public btOverlapCallback {
+public:
+    bool processOverlap(btBroadphasePair& pair) override {
+        return SameArticulation(*pair.m_pProxy0, *pair.m_pProxy1);
     }
 };
 
@@ -95,8 +135,9 @@ bool BoundsOverlap(const PlacedShape& a, const PlacedShape& b) {
 } // namespace
 
 BulletWorld::BulletWorld()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>())
-    , dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get()))
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes()))
+    , dispatcher_(std::make_unique<TriggerAwareDispatcher>(configuration_.get()))
+    , pairFilter_(std::make_unique<PairFilter>())
     , broadphase_(std::make_unique<btDbvtBroadphase>())
     , solver_(std::make_unique<btSequentialImpulseConstraintSolver>())
     , world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
@@ -104,6 +145,10 @@ BulletWorld::BulletWorld()
     // Static objects are refreshed by hand when they move; refreshing every one of them each
     // step would cost time in proportion to the level's size.
     world_->setForceUpdateAllAabbs(false);
+    world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
+    // Ragdolls are what the solver works on; these many iterations keep their joints together
+    // as well as Bullet's default of ten, seen side by side, at less than half the cost.
+    world_->getSolverInfo().m_numIterations = kSolverIterations;
 }
 
 BulletWorld::~BulletWorld() = default;
@@ -130,26 +175,51 @@ void BulletWorld::UpdateBounds(btCollisionObject& object) {
     world_->updateSingleAabb(&object);
 }
 
-void BulletWorld::WakeBodiesNear(const btCollisionObject& object) {
-    if (object.getBroadphaseHandle() == nullptr) {
-        return;
+std::vector<btRigidBody*> BulletWorld::BodiesNear(const btCollisionObject& object) const {
+    std::vector<btRigidBody*> found;
+    if (object.getBroadphaseHandle() != nullptr) {
+        CollectBodies collect(found);
+        const btVector3 slack(0.05f, 0.05f, 0.05f);
+        broadphase_->aabbTest(object.getBroadphaseHandle()->m_aabbMin - slack,
+                              object.getBroadphaseHandle()->m_aabbMax + slack, collect);
     }
-    WakeNearby wake;
-    const btVector3 slack(0.05f, 0.05f, 0.05f);
-    broadphase_->aabbTest(object.getBroadphaseHandle()->m_aabbMin - slack,
-                          object.getBroadphaseHandle()->m_aabbMax + slack, wake);
+    return found;
+}
+
+void BulletWorld::SetArticulation(btCollisionObject& object, int articulation) {
+    object.setUserIndex2(articulation);
+}
+
+int BulletWorld::ArticulationOf(const btCollisionObject& object) {
+    // Bullet starts every object's user index at -1.
+    return std::max(object.getUserIndex2(), 0);
+}
+
+void BulletWorld::DropPairsWithinArticulations() {
+    DropWithinArticulation drop;
+    world_->getPairCache()->processAllOverlappingPairs(&drop, dispatcher_.get());
 }
 
 void BulletWorld::SetGravity(Vec3 gravity) {
     world_->setGravity(ToBt(gravity));
 }
 
-std::vector<const btCollisionObject*>
-BulletWorld::ObjectsNear(const btCollisionObject& object) const {
-    std::vector<const btCollisionObject*> found;
-    if (const btBroadphaseProxy* proxy = object.getBroadphaseHandle()) {
-        CollectNearby collect(object, found);
-        broadphase_->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, collect);
+bool BulletWorld::IsTrigger(const btCollisionObject& object) {
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    return proxy != nullptr && (proxy->m_collisionFilterGroup & kTriggerBit) != 0;
+}
+
+std::vector<BulletWorld::ObjectPair> BulletWorld::TriggerPairs() const {
+    std::vector<ObjectPair> found;
+    const btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const btBroadphasePair& pair = pairs[i];
+        if (((pair.m_pProxy0->m_collisionFilterGroup | pair.m_pProxy1->m_collisionFilterGroup) &
+             kTriggerBit) != 0) {
+            found.push_back(
+                {static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject),
+                 static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject)});
+        }
     }
     return found;
 }

@@ -4,9 +4,11 @@
 
 #include <LinearMath/btTransform.h>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class btBroadphaseInterface;
+struct btOverlapFilterCallback;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btCollisionObject;
@@ -46,14 +48,27 @@ public:
     void Remove(btCollisionObject& object);
     // After moving a static object by hand: Bullet only refreshes moving bodies by itself.
     void UpdateBounds(btCollisionObject& object);
-    // Wakes the sleeping bodies near `object`, e.g. those resting on something about to go.
-    void WakeBodiesNear(const btCollisionObject& object);
+    // The rigid bodies whose bounds touch those of `object`, e.g. those resting on something
+    // about to go.
+    std::vector<btRigidBody*> BodiesNear(const btCollisionObject& object) const;
 
     void SetGravity(Vec3 gravity);
     void Step(float seconds);
 
-    // Objects whose bounds overlap those of `object`, itself excluded.
-    std::vector<const btCollisionObject*> ObjectsNear(const btCollisionObject& object) const;
+    // Bodies of one articulation (the jointed parts of a ragdoll) never pair with each other;
+    // 0 is none. A body that leaves an articulation must be added to the world afresh, so the
+    // broadphase looks again for the pairs it was denied.
+    static void SetArticulation(btCollisionObject& object, int articulation);
+    static int ArticulationOf(const btCollisionObject& object);
+    // Drops the pairs the broadphase made before their bodies joined one articulation.
+    void DropPairsWithinArticulations();
+
+    static bool IsTrigger(const btCollisionObject& object);
+    using ObjectPair = std::pair<const btCollisionObject*, const btCollisionObject*>;
+    // The pairs of objects, one of them a trigger at least, whose bounds the broadphase found
+    // overlapping (as of the last step, or since, for objects moved by hand): every trigger
+    // contact is among them, along with pairs that no longer quite overlap.
+    std::vector<ObjectPair> TriggerPairs() const;
     // Whether the two shapes overlap or touch.
     bool Touching(const PlacedShape& a, const PlacedShape& b) const;
     // Distance from `point` past which the world holds nothing.
@@ -62,6 +77,8 @@ public:
 private:
     std::unique_ptr<btCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    // Outlives the broadphase, whose pair cache asks it.
+    std::unique_ptr<btOverlapFilterCallback> pairFilter_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;

@@ -183,14 +183,29 @@ void Physics::Place(Collider& collider) {
 
 void Physics::Unplace(Collider& collider) {
     if (collider.object_) {
+        WakeBodiesNear(*collider.object_);
         world_->Remove(*collider.object_);
-        // Bodies asleep on it would otherwise hang in the air.
-        world_->WakeBodiesNear(*collider.object_);
         collider.object_.reset();
     }
     if (Rigidbody* host = std::exchange(collider.host_, nullptr)) {
+        WakeBodiesNear(*host->body_);
         std::erase(host->colliders_, &collider);
         RebuildBody(*host);
+    }
+}
+
+void Physics::WakeBodiesNear(const btCollisionObject& object) {
+    // Bodies asleep or frozen on it would otherwise hang in the air.
+    for (btRigidBody* rigid : world_->BodiesNear(object)) {
+        Rigidbody* body = bullet::BodyOf(*rigid);
+        if (rigid == &object) {
+            continue;
+        }
+        if (body != nullptr && body->frozen_) {
+            Thaw(*body);
+        } else if (!rigid->isActive()) {
+            rigid->activate(true);
+        }
     }
 }
 
@@ -236,6 +251,12 @@ void Physics::PlaceAlone(Collider& collider) {
     } else {
         object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
     }
+    if (group != bullet::CollisionGroup::Character) {
+        // Bullet would refresh the bounds of an awake object every step; these are refreshed
+        // by hand when they move (SyncPose), and sleeping ones need no contacts with bodies
+        // that sleep too.
+        object->setActivationState(ISLAND_SLEEPING);
+    }
     world_->Add(*object, group);
     collider.object_ = std::move(object);
 }
@@ -272,11 +293,14 @@ void Physics::Register(Rigidbody& body) {
         return;
     }
     body.physics_ = this;
+    if (body.serial_ == 0) {
+        body.serial_ = nextBodySerial_++;
+    }
     bodies_.push_back(&body);
     AddMover(body.gameObject());
-    body.shape_ = std::make_unique<btCompoundShape>();
+    body.compound_ = std::make_unique<btCompoundShape>();
     body.body_ = std::make_unique<btRigidBody>(
-        btRigidBody::btRigidBodyConstructionInfo(body.mass_, nullptr, body.shape_.get()));
+        btRigidBody::btRigidBodyConstructionInfo(body.mass_, nullptr, body.compound_.get()));
     body.body_->setWorldTransform(PoseOf(body.transform()));
     body.body_->setInterpolationWorldTransform(body.body_->getWorldTransform());
     body.writtenPosition_ = body.transform().Position();
@@ -288,6 +312,7 @@ void Physics::Register(Rigidbody& body) {
 
 void Physics::Unregister(Rigidbody& body) {
     if (body.physics_ == this) {
+        WakeBodiesNear(*body.body_);
         Forget(body);
         // Its colliders stay, as static or trigger colliders of their own.
         ReplaceCollidersOf(body.gameObject());
@@ -302,7 +327,9 @@ void Physics::Forget(Rigidbody& body) {
     }
     body.colliders_.clear();
     body.body_.reset();
-    body.shape_.reset();
+    body.compound_.reset();
+    body.frozen_ = false;
+    body.stillFor_ = 0.0f;
     std::erase(bodies_, &body);
     RemoveMover(body.gameObject());
     body.physics_ = nullptr;
@@ -310,6 +337,9 @@ void Physics::Forget(Rigidbody& body) {
 
 void Physics::Rebuild(Rigidbody& body) {
     if (body.physics_ == this) {
+        if (body.frozen_) {
+            Thaw(body);
+        }
         RebuildBody(body);
         ReplaceCollidersOf(body.gameObject());
     }
@@ -320,27 +350,75 @@ void Physics::RebuildBody(Rigidbody& body) {
     if (rigid.isInWorld()) {
         world_->Remove(rigid);
     }
-    // A tree over the parts only pays off with several of them; without one, Bullet pairs a
-    // lone part with the other side directly instead of through two trees.
-    auto compound = std::make_unique<btCompoundShape>(body.colliders_.size() > 1);
-    for (Collider* collider : body.colliders_) {
-        const btTransform offset(btQuaternion::getIdentity(),
-                                 bullet::ToBt(collider->Center() * collider->shapeScale_));
-        compound->addChildShape(offset, collider->shape_.get());
-    }
-    rigid.setCollisionShape(compound.get());
-    body.shape_ = std::move(compound);
-    if (body.isKinematic_) {
-        rigid.setCollisionFlags(rigid.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-        rigid.forceActivationState(DISABLE_DEACTIVATION);
+    if (body.colliders_.size() == 1 && body.colliders_.front()->Center() == Vec3(0.0f)) {
+        // A lone part on the body's origin is the body's shape itself: Bullet then pairs it
+        // with the other side directly, without the compound's child walk.
+        rigid.setCollisionShape(body.colliders_.front()->shape_.get());
+        body.compound_.reset();
     } else {
-        rigid.setCollisionFlags(rigid.getCollisionFlags() &
-                                ~btCollisionObject::CF_KINEMATIC_OBJECT);
-        rigid.forceActivationState(ACTIVE_TAG);
+        // A tree over the parts only pays off with several of them.
+        auto compound = std::make_unique<btCompoundShape>(body.colliders_.size() > 1);
+        for (Collider* collider : body.colliders_) {
+            const btTransform offset(btQuaternion::getIdentity(),
+                                     bullet::ToBt(collider->Center() * collider->shapeScale_));
+            compound->addChildShape(offset, collider->shape_.get());
+        }
+        rigid.setCollisionShape(compound.get());
+        body.compound_ = std::move(compound);
     }
+    ApplyKind(body);
+}
+
+void Physics::ApplyKind(Rigidbody& body) {
+    btRigidBody& rigid = *body.body_;
+    int flags = rigid.getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    if (body.isKinematic_) {
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    } else if (body.frozen_) {
+        flags |= btCollisionObject::CF_STATIC_OBJECT;
+    }
+    rigid.setCollisionFlags(flags);
+    rigid.forceActivationState(body.isKinematic_ ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     body.ApplySettings();
-    world_->Add(rigid, body.isKinematic_ ? bullet::CollisionGroup::KinematicBody
-                                         : bullet::CollisionGroup::DynamicBody);
+    AddToWorld(body);
+}
+
+void Physics::AddToWorld(Rigidbody& body) {
+    bullet::CollisionGroup group = bullet::CollisionGroup::DynamicBody;
+    if (body.isKinematic_) {
+        group = bullet::CollisionGroup::KinematicBody;
+    } else if (body.frozen_) {
+        group = bullet::CollisionGroup::Static;
+    }
+    world_->Add(*body.body_, group);
+}
+
+void Physics::SetFrozen(Rigidbody& body, bool frozen) {
+    btRigidBody& rigid = *body.body_;
+    world_->Remove(rigid);
+    body.frozen_ = frozen;
+    body.stillFor_ = 0.0f;
+    rigid.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    rigid.setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    ApplyKind(body);
+}
+
+void Physics::Thaw(Rigidbody& body) {
+    const int articulation = bullet::BulletWorld::ArticulationOf(*body.body_);
+    for (Rigidbody* part : bodies_) {
+        const bool together =
+            part == &body || (articulation != 0 &&
+                              bullet::BulletWorld::ArticulationOf(*part->body_) == articulation);
+        if (part->frozen_ && together) {
+            SetFrozen(*part, false);
+        }
+    }
+}
+
+void Physics::ReAdd(Rigidbody& body) {
+    world_->Remove(*body.body_);
+    AddToWorld(body);
 }
 
 // Joints
@@ -364,6 +442,7 @@ void Physics::Disconnect(CharacterJoint& joint) {
     if (joint.constraint_) {
         world_->World().removeConstraint(joint.constraint_.get());
         joint.constraint_.reset();
+        articulationsStale_ = articulationsStale_ || joint.bodyB_ != nullptr;
     }
     joint.bodyA_ = nullptr;
     joint.bodyB_ = nullptr;

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+class btCollisionObject;
+
 namespace engine {
 
 class CharacterJoint;
@@ -83,6 +85,8 @@ public:
     void Forget(Rigidbody& body);
     // After a body's kind (kinematic or dynamic) changed.
     void Rebuild(Rigidbody& body);
+    // A frozen body moves again, and with it the rest of its articulation.
+    void Thaw(Rigidbody& body);
     void Register(CharacterJoint& joint);
     void Unregister(CharacterJoint& joint);
     // Drops the joint's constraint; the next step connects it again with its current settings.
@@ -96,10 +100,17 @@ private:
     void SyncBodies();
     void ConnectJoints();
     void Connect(CharacterJoint& joint);
+    // Marks every body with the articulation its joints make it part of.
+    void GroupArticulations();
     void WriteBackBodies();
+    void FreezeSettledBodies();
+    void SetFrozen(Rigidbody& body, bool frozen);
+    void WakeBodiesNear(const btCollisionObject& object);
     void SyncTriggers();
     std::vector<TriggerContacts::Pair> FindTriggerOverlaps() const;
-    void CollectOverlaps(Collider& trigger, std::vector<TriggerContacts::Pair>& pairs) const;
+    // The contacts `trigger` makes with the collider, or parts of the body, of `nearby`.
+    void CollectOverlaps(Collider& trigger, const btCollisionObject& nearby,
+                         std::vector<TriggerContacts::Pair>& pairs) const;
     bool Touching(const Collider& a, const Collider& b) const;
     static bullet::PlacedShape Placed(const Collider& collider);
 
@@ -114,6 +125,10 @@ private:
     void GroupByMover();
     Rigidbody* HostFor(const Collider& collider) const;
     void RebuildBody(Rigidbody& body);
+    // Flags, mass and collision group for what the body is now: kinematic, frozen or dynamic.
+    void ApplyKind(Rigidbody& body);
+    void AddToWorld(Rigidbody& body);
+    void ReAdd(Rigidbody& body);
     void ReplaceCollidersOf(const GameObject& object);
     void DisconnectJointsOf(const Rigidbody& body);
 
@@ -134,6 +149,11 @@ private:
     // Colliders or movers came or went since the colliders were last grouped.
     bool groupsStale_ = true;
     std::uint32_t nextOrder_ = 1;
+    std::uint32_t nextBodySerial_ = 1;
+    // Joints between two bodies came or went since the articulations were last grouped.
+    bool articulationsStale_ = false;
+    // Per articulation, during a step: whether all of its bodies may freeze.
+    std::unordered_map<int, bool> settled_;
     TriggerContacts contacts_;
 };
 

@@ -49,7 +49,8 @@ void InstallPhysics(Engine& engine) {
         .Property("drag", &Rigidbody::SetDrag)
         .Property("angularDrag", &Rigidbody::SetAngularDrag)
         .Property("useGravity", &Rigidbody::SetUseGravity)
-        .Property("isKinematic", &Rigidbody::SetKinematic);
+        .Property("isKinematic", &Rigidbody::SetKinematic)
+        .Property("freezeDelay", &Rigidbody::SetFreezeDelay);
     registry.Register<CharacterJoint>("CharacterJoint")
         .Property("connectedBody", &CharacterJoint::SetConnectedBody)
         .Property("anchor", &CharacterJoint::SetAnchor)

@@ -63,7 +63,8 @@ public:
         if (!InMask(layers_, bullet::ObjectOf(object).Layer())) {
             return true;
         }
-        if (const Rigidbody* body = bullet::BodyOf(object)) {
+        const Rigidbody* body = bullet::BodyOf(object);
+        if (body != nullptr && object.getCollisionShape()->isCompound()) {
             const auto& compound = *static_cast<const btCompoundShape*>(object.getCollisionShape());
             for (int child = 0; child < compound.getNumChildShapes(); ++child) {
                 Test(*compound.getChildShape(child),
@@ -72,7 +73,7 @@ public:
             }
         } else {
             Test(*object.getCollisionShape(), object.getWorldTransform(), object,
-                 bullet::ColliderOf(object, -1));
+                 bullet::ColliderOf(object, body != nullptr ? 0 : -1));
         }
         return true;
     }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <btBulletDynamicsCommon.h>
 #include <cmath>
+#include <unordered_map>
 
 namespace engine {
 
@@ -20,6 +21,11 @@ namespace {
 constexpr int kMaxStepsPerFrame = 5;
 // Frame times that are a whole number of steps in float arithmetic still count as whole.
 constexpr double kStepTolerance = 1e-6;
+
+// Slower than this a body counts as lying still, for freezing: a limb at rest on the floor
+// still jitters a little under its joint.
+constexpr float kStillSpeed = 0.25f;
+constexpr float kStillSpin = 2.0f;
 
 constexpr float kTeleportDistance = 1e-4f;
 constexpr float kTeleportAlignment = 1.0f - 1e-6f;
@@ -36,6 +42,32 @@ int Depth(const Transform& transform) {
 const GameObject* MotionOwner(const Collider& collider, const GameObject* moverRoot) {
     return moverRoot != nullptr ? moverRoot : &collider.gameObject();
 }
+
+// Bodies joined by joints, directly or through others, each set named by its member that
+// registered first (so a ragdoll keeps its name while it stays whole); 0 for a lone body.
+class JointedSets {
+public:
+    void Join(std::uint32_t a, std::uint32_t b) {
+        const std::uint32_t rootA = Root(a);
+        const std::uint32_t rootB = Root(b);
+        if (rootA != rootB) {
+            parent_[std::max(rootA, rootB)] = std::min(rootA, rootB);
+        }
+    }
+    std::uint32_t Name(std::uint32_t body) { return parent_.contains(body) ? Root(body) : 0; }
+
+private:
+    std::uint32_t Root(std::uint32_t body) {
+        std::uint32_t root = parent_.try_emplace(body, body).first->second;
+        while (parent_[root] != root) {
+            root = parent_[root];
+        }
+        parent_[body] = root;
+        return root;
+    }
+
+    std::unordered_map<std::uint32_t, std::uint32_t> parent_;
+};
 
 btQuaternion RotationFromX(Vec3 axis) {
     return shortestArcQuat(btVector3(1.0f, 0.0f, 0.0f), bullet::ToBt(glm::normalize(axis)));
@@ -62,6 +94,7 @@ void Physics::FixedStep() {
     ConnectJoints();
     world_->Step(fixedStep_);
     WriteBackBodies();
+    FreezeSettledBodies();
     SyncTriggers();
     contacts_.Update(FindTriggerOverlaps());
 }
@@ -93,6 +126,9 @@ void Physics::SyncBodies() {
             glm::distance(transform.Position(), body->writtenPosition_) > kTeleportDistance ||
             std::abs(glm::dot(transform.Rotation(), body->writtenRotation_)) < kTeleportAlignment;
         if (moved) {
+            if (body->frozen_) {
+                Thaw(*body);
+            }
             rigid.setWorldTransform(
                 bullet::MakeTransform(transform.Position(), transform.Rotation()));
             rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
@@ -124,11 +160,75 @@ void Physics::WriteBackBodies() {
     }
 }
 
+void Physics::FreezeSettledBodies() {
+    const auto mayFreeze = [](const Rigidbody& body) {
+        return body.freezeDelay_ > 0.0f && !body.isKinematic_ && !body.frozen_;
+    };
+    settled_.clear();
+    for (Rigidbody* body : bodies_) {
+        const btRigidBody& rigid = *body->body_;
+        const int articulation = bullet::BulletWorld::ArticulationOf(rigid);
+        if (!mayFreeze(*body)) {
+            if (articulation != 0 && !body->frozen_) {
+                settled_[articulation] = false;
+            }
+            continue;
+        }
+        const bool still =
+            !rigid.isActive() || (rigid.getLinearVelocity().length2() < kStillSpeed * kStillSpeed &&
+                                  rigid.getAngularVelocity().length2() < kStillSpin * kStillSpin);
+        body->stillFor_ = still ? body->stillFor_ + fixedStep_ : 0.0f;
+        const bool settled = body->stillFor_ >= body->freezeDelay_;
+        if (articulation != 0) {
+            settled_.try_emplace(articulation, true).first->second &= settled;
+        } else if (settled) {
+            SetFrozen(*body, true);
+        }
+    }
+    for (Rigidbody* body : bodies_) {
+        const int articulation = bullet::BulletWorld::ArticulationOf(*body->body_);
+        if (articulation != 0 && mayFreeze(*body) && settled_[articulation]) {
+            SetFrozen(*body, true);
+        }
+    }
+}
+
 void Physics::ConnectJoints() {
     for (CharacterJoint* joint : joints_) {
         if (!joint->constraint_) {
             Connect(*joint);
         }
+    }
+    if (articulationsStale_) {
+        GroupArticulations();
+    }
+}
+
+void Physics::GroupArticulations() {
+    articulationsStale_ = false;
+    JointedSets sets;
+    for (const CharacterJoint* joint : joints_) {
+        if (joint->bodyA_ != nullptr && joint->bodyB_ != nullptr) {
+            sets.Join(bullet::BodyOf(*joint->bodyA_)->serial_,
+                      bullet::BodyOf(*joint->bodyB_)->serial_);
+        }
+    }
+    bool joined = false;
+    for (Rigidbody* body : bodies_) {
+        btRigidBody& rigid = *body->body_;
+        const int before = bullet::BulletWorld::ArticulationOf(rigid);
+        const int now = static_cast<int>(sets.Name(body->serial_));
+        if (now == before) {
+            continue;
+        }
+        bullet::BulletWorld::SetArticulation(rigid, now);
+        joined = joined || now != 0;
+        if (before != 0) {
+            ReAdd(*body);
+        }
+    }
+    if (joined) {
+        world_->DropPairsWithinArticulations();
     }
 }
 
@@ -167,6 +267,7 @@ void Physics::Connect(CharacterJoint& joint) {
     world_->World().addConstraint(constraint.get(), true);
     joint.bodyA_ = &bodyA;
     joint.constraint_ = std::move(constraint);
+    articulationsStale_ = articulationsStale_ || joint.bodyB_ != nullptr;
 }
 
 void Physics::SyncTriggers() {
@@ -180,20 +281,23 @@ void Physics::SyncTriggers() {
 
 std::vector<TriggerContacts::Pair> Physics::FindTriggerOverlaps() const {
     std::vector<TriggerContacts::Pair> pairs;
-    for (Collider* collider : colliders_) {
-        if (collider->IsTrigger() && collider->object_) {
-            CollectOverlaps(*collider, pairs);
+    for (auto [trigger, other] : world_->TriggerPairs()) {
+        // Two triggers meet once, as the one that joined first sees the other.
+        if (!bullet::BulletWorld::IsTrigger(*trigger) ||
+            (bullet::BulletWorld::IsTrigger(*other) &&
+             bullet::ColliderOf(*other, -1)->order_ < bullet::ColliderOf(*trigger, -1)->order_)) {
+            std::swap(trigger, other);
         }
+        CollectOverlaps(*bullet::ColliderOf(*trigger, -1), *other, pairs);
     }
     return pairs;
 }
 
-void Physics::CollectOverlaps(Collider& trigger, std::vector<TriggerContacts::Pair>& pairs) const {
+void Physics::CollectOverlaps(Collider& trigger, const btCollisionObject& nearby,
+                              std::vector<TriggerContacts::Pair>& pairs) const {
     const GameObject* triggerOwner = MotionOwner(trigger, trigger.moverRoot_);
     const auto consider = [&](Collider* other) {
-        // Two triggers meet once: in the pass of the one that joined first.
-        if (other == nullptr || other == &trigger ||
-            (other->IsTrigger() && other->order_ < trigger.order_)) {
+        if (other == nullptr || other == &trigger) {
             return;
         }
         // Static colliders never report to each other; neither do parts of one moving thing.
@@ -207,14 +311,12 @@ void Physics::CollectOverlaps(Collider& trigger, std::vector<TriggerContacts::Pa
                              triggerFirst ? &trigger : other, triggerFirst ? other : &trigger});
         }
     };
-    for (const btCollisionObject* nearby : world_->ObjectsNear(*trigger.object_)) {
-        if (const Rigidbody* body = bullet::BodyOf(*nearby)) {
-            for (Collider* part : body->Colliders()) {
-                consider(part);
-            }
-        } else {
-            consider(bullet::ColliderOf(*nearby, -1));
+    if (const Rigidbody* body = bullet::BodyOf(nearby)) {
+        for (Collider* part : body->Colliders()) {
+            consider(part);
         }
+    } else {
+        consider(bullet::ColliderOf(nearby, -1));
     }
 }
 

@@ -67,13 +67,17 @@ void Rigidbody::SetKinematic(bool kinematic) {
     }
 }
 
+void Rigidbody::SetFreezeDelay(float seconds) {
+    freezeDelay_ = std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f;
+}
+
 Vec3 Rigidbody::Velocity() const {
     return body_ ? bullet::ToVec3(body_->getLinearVelocity()) : Vec3(0.0f);
 }
 
 void Rigidbody::SetVelocity(Vec3 velocity) {
     if (body_ && !isKinematic_ && IsFinite(velocity)) {
-        body_->activate(true);
+        Wake();
         body_->setLinearVelocity(bullet::ToBt(velocity));
     }
 }
@@ -84,7 +88,7 @@ Vec3 Rigidbody::AngularVelocity() const {
 
 void Rigidbody::SetAngularVelocity(Vec3 velocity) {
     if (body_ && !isKinematic_ && IsFinite(velocity)) {
-        body_->activate(true);
+        Wake();
         body_->setAngularVelocity(bullet::ToBt(velocity));
     }
 }
@@ -93,7 +97,7 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     if (!body_ || isKinematic_ || !IsFinite(force)) {
         return;
     }
-    body_->activate(true);
+    Wake();
     switch (mode) {
     case ForceMode::Force:
         // Bullet keeps the force for exactly the next step, then clears it.
@@ -129,12 +133,12 @@ void Rigidbody::ApplySettings() {
     }
     const float step = physics_->FixedTimeStep();
     body_->setDamping(DampingFor(drag_, step), DampingFor(angularDrag_, step));
-    if (isKinematic_) {
+    if (isKinematic_ || frozen_) {
         body_->setMassProps(0.0f, btVector3(0.0f, 0.0f, 0.0f));
     } else {
         btVector3 inertia(0.0f, 0.0f, 0.0f);
-        if (shape_->getNumChildShapes() > 0) {
-            shape_->calculateLocalInertia(mass_, inertia);
+        if (!colliders_.empty()) {
+            body_->getCollisionShape()->calculateLocalInertia(mass_, inertia);
         } else {
             // A body with no solid shape still falls; give it the inertia of a small ball.
             inertia.setValue(0.1f * mass_, 0.1f * mass_, 0.1f * mass_);
@@ -145,6 +149,18 @@ void Rigidbody::ApplySettings() {
     body_->setFlags(useGravity_ ? body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY
                                 : body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body_->setGravity(useGravity_ ? bullet::ToBt(physics_->Gravity()) : btVector3(0, 0, 0));
+    if (frozen_) {
+        // Nothing to integrate, and its bounds only change when it thaws.
+        body_->forceActivationState(ISLAND_SLEEPING);
+    } else {
+        body_->activate(true);
+    }
+}
+
+void Rigidbody::Wake() {
+    if (frozen_) {
+        physics_->Thaw(*this);
+    }
     body_->activate(true);
 }
 

@@ -107,7 +107,9 @@ void TriggerContacts::Notify(const Call& call, const Handle<Collider>& self,
     }
     std::vector<Handle<Component>> receivers;
     for (const auto& component : self->gameObject().Components()) {
-        receivers.emplace_back(component.get());
+        if (component->TakesPart(Component::Step::TriggerContacts)) {
+            receivers.emplace_back(component.get());
+        }
     }
     for (const Handle<Component>& receiver : receivers) {
         // Any call may have destroyed either side; look again before each.

@@ -4,9 +4,6 @@
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 
-#include <optional>
-#include <string_view>
-
 namespace engine {
 
 // A value drawn uniformly between two ends for each particle.
@@ -31,10 +28,6 @@ struct ParticleSettings {
     float gravity = 0.0f;
     int maxParticles = 200;
     BlendMode blend = BlendMode::Transparent;
-
-    // The built-in looks: "MuzzleFlash", "Shells", "Blood", "ZombieBlood", "Impact",
-    // "Explosion", "Smoke".
-    static std::optional<ParticleSettings> Preset(std::string_view name);
 };
 
 template <>
@@ -43,8 +36,8 @@ struct FieldCodec<FloatRange> {
     static void Read(const nlohmann::json& value, FloatRange& out, LoadContext& context);
 };
 
-// A preset name ("Blood"), or an object of settings laid over defaults or over the preset its
-// "preset" key names: {"preset": "Blood", "burst": 40}.
+// The name of a look of the particle library (Particles/<name>.json), or an object of settings
+// laid over defaults or over the look its "preset" key names: {"preset": "Blood", "burst": 40}.
 template <>
 struct FieldCodec<ParticleSettings> {
     static void Read(const nlohmann::json& value, ParticleSettings& out, LoadContext& context);

@@ -17,6 +17,7 @@ constexpr std::string_view kSettingsKey = "render";
 RenderSystem::RenderSystem(Engine& engine)
     : engine_(engine)
     , materials_(engine)
+    , particles_(engine)
     , effectsRandom_(engine.config().seed) {}
 
 void RenderSystem::SetViewportSize(Vec2 pixels) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/MaterialLibrary.h"
+#include "engine/render/ParticleLibrary.h"
 #include "engine/render/RenderSettings.h"
 
 #include <algorithm>
@@ -30,8 +31,8 @@ private:
 };
 
 // The scene side of rendering, the same headless and windowed: which renderers, cameras and
-// lights are active, the scene's ambient light and fog, the shared materials, and the particle
-// simulation. A window's renderer reads all of it to draw a frame.
+// lights are active, the scene's ambient light and fog, the shared materials and particle
+// looks, and the particle simulation. A window's renderer reads all of it to draw a frame.
 class RenderSystem final : public Subsystem {
 public:
     explicit RenderSystem(Engine& engine);
@@ -39,6 +40,7 @@ public:
     RenderSettings& Settings() { return settings_; }
     const RenderSettings& Settings() const { return settings_; }
     MaterialLibrary& materials() { return materials_; }
+    ParticleLibrary& particles() { return particles_; }
 
     // The size of what the main camera draws into, in pixels; the window keeps it current.
     void SetViewportSize(Vec2 pixels);
@@ -68,6 +70,7 @@ private:
     Engine& engine_;
     RenderSettings settings_;
     MaterialLibrary materials_;
+    ParticleLibrary particles_;
     // Effects draw from a stream of their own so they never shift the game's random rolls.
     Random effectsRandom_;
     Vec2 viewport_{1280.0f, 720.0f};

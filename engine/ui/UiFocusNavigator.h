@@ -26,11 +26,13 @@ class UiPointerRouter;
 // navigable control of the frontmost canvas that has one.
 class UiFocusNavigator {
 public:
-    static constexpr std::array<std::string_view, 2> kUpKeys{"Up", "DPad Up"};
-    static constexpr std::array<std::string_view, 2> kDownKeys{"Down", "DPad Down"};
-    static constexpr std::array<std::string_view, 2> kLeftKeys{"Left", "DPad Left"};
-    static constexpr std::array<std::string_view, 2> kRightKeys{"Right", "DPad Right"};
-    static constexpr std::array<std::string_view, 2> kSubmitKeys{"Return", "Keypad Enter"};
+    // Keys by their SDL names and the gamepad's (Input's "Gamepad " keys).
+    static constexpr std::array<std::string_view, 2> kUpKeys{"Up", "Gamepad DPadUp"};
+    static constexpr std::array<std::string_view, 2> kDownKeys{"Down", "Gamepad DPadDown"};
+    static constexpr std::array<std::string_view, 2> kLeftKeys{"Left", "Gamepad DPadLeft"};
+    static constexpr std::array<std::string_view, 2> kRightKeys{"Right", "Gamepad DPadRight"};
+    static constexpr std::array<std::string_view, 3> kSubmitKeys{"Return", "Keypad Enter",
+                                                                 "Gamepad A"};
 
     // One frame of keys, after the pointers were routed.
     void Route(const Input& input, std::span<UiCanvas* const> canvases, Vec2 screenPixels,

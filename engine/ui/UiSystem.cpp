@@ -34,16 +34,26 @@ void UiSystem::GatherInput() {
 void UiSystem::AfterLateUpdate() {
     const Vec2 screen = UiScreenSize(engine_);
     gui_->BeginFrame(screen);
-    engine_.ForEachActiveComponent([this](Component& component) { component.OnGui(*gui_); });
+    engine_.ForEachActiveComponent(Component::Step::Gui,
+                                   [this](Component& component) { component.OnGui(*gui_); });
     gui_->EndFrame();
-    const std::vector<UiCanvas*> canvases = Canvases();
-    PaintUi(canvases, screen, drawList_);
-    if (const auto frame = navigator_->FocusFrame(canvases, screen)) {
-        AddFocusFrame(frame->rect, frame->clip, screen);
-    }
+    painted_ = false;
 }
 
-void UiSystem::AddFocusFrame(Rect rect, std::optional<Rect> clip, Vec2 screen) {
+const UiDrawList& UiSystem::DrawList() const {
+    if (!painted_) {
+        const Vec2 screen = UiScreenSize(engine_);
+        const std::vector<UiCanvas*> canvases = Canvases();
+        PaintUi(canvases, screen, drawList_);
+        if (const auto frame = navigator_->FocusFrame(canvases, screen)) {
+            AddFocusFrame(frame->rect, frame->clip, screen);
+        }
+        painted_ = true;
+    }
+    return drawList_;
+}
+
+void UiSystem::AddFocusFrame(Rect rect, std::optional<Rect> clip, Vec2 screen) const {
     // A bright outline just outside the control, thick enough to see on a phone.
     const float thickness = std::max(2.0f, std::round(screen.y / 240.0f));
     const Rect r{rect.x - thickness, rect.y - thickness, rect.width + 2.0f * thickness,

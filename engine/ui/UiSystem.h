@@ -19,7 +19,8 @@ class UiFocusNavigator;
 
 // The UI's steps in the frame: in the input step it hands presses to controls (after the Input
 // subsystem gathered them); after LateUpdate it runs every active component's OnGui on the
-// immediate-mode GUI and then rebuilds the canvas draw list for the renderer.
+// immediate-mode GUI. The canvases are painted into a draw list when the renderer asks for it,
+// so a headless run never paints.
 class UiSystem final : public Subsystem {
 public:
     explicit UiSystem(Engine& engine);
@@ -28,7 +29,8 @@ public:
     void GatherInput() override;
     void AfterLateUpdate() override;
 
-    const UiDrawList& DrawList() const { return drawList_; }
+    // The canvases as the last frame left them.
+    const UiDrawList& DrawList() const;
 
     // The headless RecordingGui until a windowed shell installs its own.
     ImmediateGui& Gui() { return *gui_; }
@@ -52,13 +54,15 @@ public:
 private:
     static constexpr Vec4 kFocusColor{1.0f, 0.86f, 0.25f, 1.0f};
 
-    void AddFocusFrame(Rect rect, std::optional<Rect> clip, Vec2 screen);
+    void AddFocusFrame(Rect rect, std::optional<Rect> clip, Vec2 screen) const;
 
     Engine& engine_;
     std::vector<Handle<UiCanvas>> canvases_;
     UiPointerRouter router_;
     std::unique_ptr<UiFocusNavigator> navigator_;
-    UiDrawList drawList_;
+    // Painted when asked for, once a frame.
+    mutable UiDrawList drawList_;
+    mutable bool painted_ = false;
     std::unique_ptr<ImmediateGui> gui_;
     std::vector<std::function<void()>> pendingActions_;
 };

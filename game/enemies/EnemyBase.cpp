@@ -21,11 +21,11 @@ engine::GameObject* PlayerObject() {
     return player != nullptr ? player : PlayerBodies::Special();
 }
 
+} // namespace
+
 float Distance(const engine::GameObject& a, const engine::GameObject& b) {
     return glm::distance(a.transform().Position(), b.transform().Position());
 }
-
-} // namespace
 
 void EnemyBase::RegisterType(engine::ComponentRegistry& registry) {
     registry.Register<EnemyBase>("EnemyBase")

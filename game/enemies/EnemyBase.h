@@ -11,6 +11,9 @@ class GameObject;
 
 namespace game {
 
+// Straight-line distance between the positions of two objects.
+float Distance(const engine::GameObject& a, const engine::GameObject& b);
+
 // The per-frame step of an enemy's current state: one of the enemy's own member functions.
 // Enemies switch steps instead of testing flags, so a state table reads as a set of functions.
 template <class Enemy>

@@ -15,7 +15,6 @@
 #include "game/stickman/TeamMaterialSetter.h"
 
 #include <cmath>
-#include <glm/geometric.hpp>
 
 namespace game {
 
@@ -30,7 +29,6 @@ constexpr float kEyeHeight = 2.0f;
 constexpr float kReachMargin = 2.0f;
 constexpr float kShootDelayAfterInit = 2.5f;
 constexpr float kSeenBeforeStopping = 0.3f;
-constexpr float kAutomaticFireInterval = 0.03f;
 constexpr float kPointBlankDistance = 4.0f;
 constexpr float kPauseFiringDelay = 0.2f;
 
@@ -52,21 +50,12 @@ constexpr float kHitZoneHeight = 5.0f;
 constexpr float kWeaponDropRange = 30.0f;
 constexpr const char* kDroppedSuffix = "DROPPED!!";
 
-bool FiresSingleShots(WeaponType weapon) {
-    const WeaponClass weaponClass = WeaponCatalog::GetWeaponClass(weapon);
-    return weaponClass == WeaponClass::Pistol || weaponClass == WeaponClass::Rifle;
-}
-
 // Sniper rifles and empty hands are not handed out: those draws become machine guns.
 WeaponType DrawWeapon(engine::Random& random) {
     const auto drawn = static_cast<WeaponType>(
         random.Range(0, static_cast<int>(engine::EnumCount<WeaponType>()) - 1));
     return drawn == WeaponType::None || drawn == WeaponType::Sniper ? WeaponType::MachineGun
                                                                     : drawn;
-}
-
-float Distance(const GameObject& a, const GameObject& b) {
-    return glm::distance(a.transform().Position(), b.transform().Position());
 }
 
 // The living-stickmen count of a team, when a match keeps one.
@@ -129,9 +118,7 @@ void EnemyStickman::Init() {
     engine::Random& random = engine().random();
     _initTime = engine().time().SceneTime();
     _runTimeLimit = random.Value() + 0.5f;
-    if (int* alive = AliveCount(Team)) {
-        *alive += 1;
-    }
+    CountAlive();
     _playerRadiusShoot = static_cast<float>(random.Range(7, 14));
     WeaponsAnimationDictionary = MakeWeaponAnimationDictionary();
     if (engine::Animator* bubble = _friendSpeechAnimator.Get()) {
@@ -176,6 +163,25 @@ void EnemyStickman::OnDisableOverride() {
     GameModel::FriendlySpeech.Unsubscribe(*this, &EnemyStickman::OnPlayersFriendlySpeech);
 }
 
+void EnemyStickman::OnDestroy() {
+    // A scene load destroys the living without OnDie; the match's count must not keep them.
+    UncountAlive();
+}
+
+void EnemyStickman::CountAlive() {
+    if (int* alive = AliveCount(Team); alive != nullptr && !_countedAlive) {
+        *alive += 1;
+        _countedAlive = true;
+    }
+}
+
+void EnemyStickman::UncountAlive() {
+    if (int* alive = AliveCount(Team); alive != nullptr && _countedAlive) {
+        *alive -= 1;
+        _countedAlive = false;
+    }
+}
+
 // --- States -------------------------------------------------------------------------------------
 
 void EnemyStickman::EnterIdle() {
@@ -202,7 +208,7 @@ void EnemyStickman::EnterShoot() {
     if (StickmanSounds* sounds = _sounds.Get()) {
         sounds->PlaySound(_weapon);
     }
-    if (FiresSingleShots(_weapon)) {
+    if (WeaponCatalog::FiresSingleShots(_weapon)) {
         Hit();
         Invoke("PauseFiring", kPauseFiringDelay);
     }
@@ -226,6 +232,7 @@ void EnemyStickman::IdleStep() {
 void EnemyStickman::RunStep() {
     if (!_target) {
         EnterIdle();
+        return;
     }
     if (const engine::ClipPlayer* clips = _characterAnimationTop.Get();
         clips != nullptr && !clips->IsPlaying()) {
@@ -249,19 +256,23 @@ void EnemyStickman::RunStep() {
 void EnemyStickman::ShootStep() {
     if (!_target) {
         EnterIdle();
+        return;
     }
     TestVisibility();
     LookAtTarget();
-    if (_lastFireTime < engine().time().SceneTime() - kAutomaticFireInterval &&
-        !FiresSingleShots(_weapon)) {
+    if (_lastFireTime < engine().time().SceneTime() - WeaponCatalog::kHitInterval &&
+        !WeaponCatalog::FiresSingleShots(_weapon)) {
         Hit();
     }
     if (!_target) {
         return;
     }
     _targetDistance = DistanceToTarget();
+    // Entering Run rewinds the shoot clip: read on, the shot test below would find it ended
+    // and shoot again at once, so a stickman would never walk after a far target.
     if (_targetDistance > _playerRadiusShoot + kReachMargin || !_canSeeTarget) {
         EnterRun();
+        return;
     }
     const engine::ClipState* shot =
         _characterAnimationTop ? _characterAnimationTop->State(ShootAnimationName()) : nullptr;
@@ -339,15 +350,17 @@ void EnemyStickman::HitEnemy(EnemyBase& enemy) {
     if (rate == 0.0f) {
         rate = 0.1f * engine().random().Value();
     }
-    enemy.GetDamage(rate * engine().time().DeltaTime(), false);
-    _lastFireTime = engine().time().SceneTime();
+    const float sceneTime = engine().time().SceneTime();
+    enemy.GetDamage(rate * WeaponCatalog::FireTimeOfHit(_lastFireTime, sceneTime), false);
+    _lastFireTime = sceneTime;
     ObjectFactory::SpawnBloodImpact(enemy.transform().Position(), transform().Rotation());
 }
 
 void EnemyStickman::HitPlayer(GameObject& player, float playerSpeed, bool zombie) {
-    GameModel::DamagePlayer(PlayerDamageRate(playerSpeed) * engine().time().DeltaTime());
-    GameModel::RaisePlayerHit();
     const float sceneTime = engine().time().SceneTime();
+    GameModel::DamagePlayer(PlayerDamageRate(playerSpeed) *
+                            WeaponCatalog::FireTimeOfHit(_lastFireTime, sceneTime));
+    GameModel::RaisePlayerHit();
     _lastFireTime = sceneTime;
     const Vec3 impact =
         player.transform().Position() + Vec3(0.0f, 1.5f * engine().random().Value() - 1.0f, 0.0f);
@@ -438,9 +451,7 @@ void EnemyStickman::OnDie(bool byPlayer) {
     if (gameObject().IsDestroyed()) {
         return;
     }
-    if (int* alive = AliveCount(Team)) {
-        *alive -= 1;
-    }
+    UncountAlive();
     GameModel::UnregisterEnemy(this);
     CreateRagdoll();
     if (byPlayer && Team != GameModel::TeamIndex) {
@@ -478,8 +489,8 @@ void EnemyStickman::PayPlayerForKill() {
 
 void EnemyStickman::DropWeaponNear(GameObject* player) {
     // Pistols are not worth picking up, and a stickman that never got a gun has none to drop.
-    if (player == nullptr || _weapon == WeaponType::None || _weapon == WeaponType::Pistol1 ||
-        _weapon == WeaponType::Pistol2 || Distance(gameObject(), *player) >= kWeaponDropRange) {
+    if (player == nullptr || _weapon == WeaponType::None || WeaponCatalog::IsPistol(_weapon) ||
+        Distance(gameObject(), *player) >= kWeaponDropRange) {
         return;
     }
     const GameObject* dropPoint = _weaponDropPos.Get();

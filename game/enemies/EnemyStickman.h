@@ -28,6 +28,8 @@ class StickmanWeaponsView;
 //   Run   - follow the target over the navigation mesh until it is in reach and seen.
 //   Shoot - fire at the target (once per clip for pistols and the shotgun, every 0.03 s for
 //           automatic guns); back to Run when it moves out of reach or out of sight.
+// A step that switches state ends there: the rest of it belongs to the old state and would
+// read the new state's clips.
 class EnemyStickman : public EnemyBase {
 public:
     static void RegisterType(engine::ComponentRegistry& registry);
@@ -58,6 +60,7 @@ public:
 protected:
     void OnUpdate() override;
     void OnDisableOverride() override;
+    void OnDestroy() override;
     void CreateRagdoll() override;
     void OnStart() override;
     void OnGetDamage(bool byPlayer) override;
@@ -80,6 +83,11 @@ private:
     // A fire rate of the carried gun, for hits on the player: slowed by a moving player and
     // by being off screen.
     float PlayerDamageRate(float playerSpeed) const;
+
+    // The stickman is one of its team's living stickmen (GameModel::TeamStickmenAlive) from
+    // Init until it dies or its scene goes away.
+    void CountAlive();
+    void UncountAlive();
 
     void MakeFriend();
     void MakeEnemyAgain();
@@ -116,6 +124,7 @@ private:
     float _runTimeLimit = 1.0f;
     float _stateTime = 0.0f;
     float _targetDistance = 10000.0f;
+    bool _countedAlive = false;
 };
 
 } // namespace game

@@ -7,8 +7,10 @@
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
 #include "game/model/AnalyticsStub.h"
+#include "game/model/Controls.h"
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
+#include "game/model/PlayerSettings.h"
 #include "game/model/SceneNames.h"
 #include "game/player/StickmanController.h"
 #include "game/props/BackgroundMusic.h"
@@ -24,7 +26,6 @@
 namespace game {
 
 namespace {
-constexpr std::string_view kQuitKey = "Escape";
 
 constexpr float kStartWeaponDelay = 0.1f;
 constexpr float kGameOverAdDelay = 0.7f;
@@ -111,13 +112,14 @@ void GameController::Start() {
 
 const GameController* GameController::RunningController() const {
     const GameController* running = nullptr;
-    engine().ForEachActiveComponent([&](engine::Component& component) {
-        const auto* controller = dynamic_cast<const GameController*>(&component);
-        if (running == nullptr && controller != nullptr && controller != this &&
-            controller->HasStarted()) {
-            running = controller;
-        }
-    });
+    engine().ForEachActiveComponent(
+        engine::Component::Step::Update, [&](engine::Component& component) {
+            const auto* controller = dynamic_cast<const GameController*>(&component);
+            if (running == nullptr && controller != nullptr && controller != this &&
+                controller->HasStarted()) {
+                running = controller;
+            }
+        });
     return running;
 }
 
@@ -208,9 +210,11 @@ void GameController::EnsureMusic() {
 }
 
 void GameController::Update() {
-    if (const auto* input = engine().FindSubsystem<engine::Input>();
-        input != nullptr && input->GetKeyDown(kQuitKey)) {
-        engine().Quit();
+    ReadControls();
+    // Nobody is watching a game whose window went to the background.
+    if (IsGameRunning() && engine().time().TimeScale() > 0.0f &&
+        PlayerSettings(engine()).FocusLostPauses()) {
+        OnPauseGame();
     }
     (this->*_tickAction)();
 
@@ -225,6 +229,26 @@ void GameController::Update() {
     if (GameModel::MatchTimeLeft < 0.0f && !victoryRequested_) {
         victoryRequested_ = true;
         engine().scenes().LoadScene(std::string(kTeamVictoryScene));
+    }
+}
+
+void GameController::ReadControls() {
+    const auto* input = engine().FindSubsystem<engine::Input>();
+    if (input == nullptr) {
+        return;
+    }
+    if (input->GetActionDown(controls::kBack)) {
+        engine().Quit();
+    }
+    // The pause control does what the HUD's pause and resume buttons do, and only while they
+    // are there to press: not once the game is over.
+    if (!input->GetActionDown(controls::kPause) || !IsGameRunning()) {
+        return;
+    }
+    if (engine().time().TimeScale() == 0.0f) {
+        OnUnPauseGame();
+    } else {
+        OnPauseGame();
     }
 }
 

@@ -62,6 +62,8 @@ private:
     void PlacePlayer();
     void EnsureMusic();
 
+    // Back leaves the game; Pause pauses and resumes.
+    void ReadControls();
     void GameTick();
     void StoppedTick() {}
     void TeamScoreStep();

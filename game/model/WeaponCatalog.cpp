@@ -1,5 +1,6 @@
 #include "game/model/WeaponCatalog.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -7,7 +8,7 @@ namespace game {
 
 namespace {
 
-struct WeaponSpec {
+struct WeaponStats {
     WeaponPose pose;
     WeaponClass weaponClass;
     int ammoCapacity;
@@ -15,7 +16,7 @@ struct WeaponSpec {
 };
 
 // Indexed by WeaponType.
-constexpr std::array<WeaponSpec, engine::EnumCount<WeaponType>()> kWeapons{{
+constexpr std::array<WeaponStats, engine::EnumCount<WeaponType>()> kWeapons{{
     {WeaponPose::NoWeapon, WeaponClass::None, 0, 0.0f},            // None
     {WeaponPose::Pistol, WeaponClass::Pistol, 0, 1.1f},            // Pistol1
     {WeaponPose::Pistol, WeaponClass::Pistol, 0, 0.8f},            // Pistol2
@@ -28,7 +29,7 @@ constexpr std::array<WeaponSpec, engine::EnumCount<WeaponType>()> kWeapons{{
 }};
 
 // A value cast from an out-of-range number reads as no weapon rather than past the table.
-const WeaponSpec& SpecOf(WeaponType weapon) {
+const WeaponStats& StatsOf(WeaponType weapon) {
     const auto index = static_cast<std::size_t>(weapon);
     return index < kWeapons.size() ? kWeapons[index] : kWeapons[0];
 }
@@ -40,19 +41,32 @@ void WeaponCatalog::Init() {
 }
 
 WeaponClass WeaponCatalog::GetWeaponClass(WeaponType weapon) {
-    return initialized_ ? SpecOf(weapon).weaponClass : WeaponClass::None;
+    return initialized_ ? StatsOf(weapon).weaponClass : WeaponClass::None;
+}
+
+bool WeaponCatalog::FiresSingleShots(WeaponType weapon) {
+    const WeaponClass weaponClass = GetWeaponClass(weapon);
+    return weaponClass == WeaponClass::Pistol || weaponClass == WeaponClass::Rifle;
+}
+
+bool WeaponCatalog::IsPistol(WeaponType weapon) {
+    return StatsOf(weapon).weaponClass == WeaponClass::Pistol;
 }
 
 WeaponPose WeaponCatalog::GetWeaponPose(WeaponType weapon) {
-    return SpecOf(weapon).pose;
+    return StatsOf(weapon).pose;
 }
 
 int WeaponCatalog::GetAmmoCapacity(WeaponType weapon) {
-    return SpecOf(weapon).ammoCapacity;
+    return StatsOf(weapon).ammoCapacity;
 }
 
 float WeaponCatalog::GetDamagePerSecond(WeaponType weapon) {
-    return SpecOf(weapon).damagePerSecond;
+    return StatsOf(weapon).damagePerSecond;
+}
+
+float WeaponCatalog::FireTimeOfHit(float previousHitTime, float now) {
+    return std::clamp(now - previousHitTime, 0.0f, kMaxFireTimeOfHit);
 }
 
 WeaponAnimationDictionary MakeWeaponAnimationDictionary() {
@@ -63,8 +77,8 @@ WeaponAnimationDictionary MakeWeaponAnimationDictionary() {
     WeaponAnimationDictionary dictionary;
     for (std::size_t i = 0; i < engine::EnumCount<WeaponType>(); ++i) {
         const auto weapon = static_cast<WeaponType>(i);
-        const bool handheld = SpecOf(weapon).pose == WeaponPose::NoWeapon ||
-                              SpecOf(weapon).pose == WeaponPose::Pistol;
+        const bool handheld = StatsOf(weapon).pose == WeaponPose::NoWeapon ||
+                              StatsOf(weapon).pose == WeaponPose::Pistol;
         dictionary.emplace(weapon, handheld ? handgun : infantry);
     }
     return dictionary;

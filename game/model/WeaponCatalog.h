@@ -19,12 +19,28 @@ public:
 
     // None until Init has run.
     static WeaponClass GetWeaponClass(WeaponType weapon);
+    // Pistol and Rifle class: a shot is short and hits once. False until Init has run.
+    static bool FiresSingleShots(WeaponType weapon);
+    // Pistol1 and Pistol2: they never run out and are not worth picking up.
+    static bool IsPistol(WeaponType weapon);
     // The other lookups read the fixed table and need no Init.
     static WeaponPose GetWeaponPose(WeaponType weapon);
     // Ammunition the player is refilled to; 0 means the weapon carries no ammunition bar.
     static int GetAmmoCapacity(WeaponType weapon);
-    // Multiplied by the frame time at each hit.
+    // Each hit deals it times FireTimeOfHit.
     static float GetDamagePerSecond(WeaponType weapon);
+
+    // Continuous fire hits at most this often, in seconds of scene time.
+    static constexpr float kHitInterval = 0.03f;
+    // The longest stretch of fire one hit stands for: the gap between hits of continuous fire
+    // at 20 frames per second and above, so that the first hit after a pause, or a single
+    // shot, deals about what a steady hit deals.
+    static constexpr float kMaxFireTimeOfHit = 0.05f;
+    // The seconds of fire a hit at `now` stands for when the previous one came at
+    // `previousHitTime`: the time since, up to kMaxFireTimeOfHit. Hits come a whole number of
+    // frames apart, so a hit per frame, one per two frames and one per five frames all deal
+    // the same damage per second.
+    static float FireTimeOfHit(float previousHitTime, float now);
 
     // Back to "not built", as at process start. For the game model's process reset only.
     static void ResetProcessState() { initialized_ = false; }

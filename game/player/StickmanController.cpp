@@ -7,14 +7,18 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UiButton.h"
 #include "game/enemies/EnemyBase.h"
+#include "game/model/Controls.h"
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
+#include "game/player/HudControls.h"
+#include "game/player/PlayerLife.h"
+#include "game/player/PlayerMotion.h"
 #include "game/stickman/StickmanSounds.h"
 #include "game/stickman/StickmanWeaponsView.h"
 #include "game/stickman/TeamMaterialSetter.h"
 #include "game/ui/GameUIView.h"
+#include "game/ui/GameUIViewLevels.h"
 
 #include <cmath>
 
@@ -24,30 +28,13 @@ namespace {
 
 // Single shots stop by themselves after this long.
 constexpr float kSingleShotDuration = 0.2f;
-// The hit check runs at most this often, in seconds of scene time.
-constexpr float kHitInterval = 0.03f;
 constexpr float kRayLength = 400.0f;
-// The target fan: rays at these heights relative to the stickman, lowest first.
-constexpr int kLowestRay = -9;
-constexpr int kHighestRay = 7;
-// Degrees of turn per screen width of finger drag.
-constexpr float kTouchTurnRate = 400.0f;
-constexpr float kGroundStickSpeed = 0.3f;
 constexpr float kAmmoPerSecond = 60.0f;
 constexpr float kFoodPerSecondShooting = 0.002f;
 constexpr float kFoodPerSecondRunning = 0.001f;
 // Enemies of the two human sides take this much more damage than monsters.
 constexpr float kHumanTargetDamageFactor = 3.0f;
 constexpr int kNoImpactMarksLayer = 10;
-constexpr engine::Vec3 kDefaultGravity{0.0f, -9.81f, 0.0f};
-
-engine::UiButton* ButtonOn(const engine::Handle<engine::GameObject>& object) {
-    return object ? object->GetComponent<engine::UiButton>() : nullptr;
-}
-
-bool IsPistol(WeaponType weapon) {
-    return weapon == WeaponType::Pistol1 || weapon == WeaponType::Pistol2;
-}
 
 } // namespace
 
@@ -59,6 +46,7 @@ void StickmanController::RegisterType(engine::ComponentRegistry& registry) {
         .Field("_sounds", &StickmanController::_sounds)
         .Field("_camera", &StickmanController::_camera)
         .Field("_materialSetter", &StickmanController::_materialSetter)
+        .Field("_gameViewLevels", &StickmanController::_gameViewLevels)
         .Method("ShootShart", &StickmanController::ShootShart)
         .Method("ShootStop", &StickmanController::ShootStop)
         .Method("OnRotate180", &StickmanController::OnRotate180)
@@ -72,6 +60,9 @@ void StickmanController::RegisterType(engine::ComponentRegistry& registry) {
 
 void StickmanController::Start() {
     _gameView = GameUIView::Instance;
+    if (!_gameViewLevels) {
+        _gameViewLevels = GameUIViewLevels::Instance;
+    }
     AttachHudButtons();
     WeaponsAnimationDictionary = MakeWeaponAnimationDictionary();
     cc = gameObject().GetComponentInChildren<engine::CharacterController>();
@@ -83,15 +74,15 @@ void StickmanController::Start() {
 }
 
 void StickmanController::AttachHudButtons() {
-    if (!_gameView) {
-        return;
-    }
-    if (engine::UiButton* shoot = ButtonOn(_gameView->ButtonShootGO)) {
-        shoot->Pressed().AddListener(*this, [this] { ShootShart(); });
-        shoot->Released().AddListener(*this, [this] { ShootStop(); });
-    }
-    if (engine::UiButton* turn = ButtonOn(_gameView->ButtonTurnGO)) {
-        turn->Pressed().AddListener(*this, [this] { OnRotate180(); });
+    // The survival HUD when there is one; a level is played with the levels HUD's buttons.
+    const HudControlHandlers handlers{.shootPressed = [this] { ShootShart(); },
+                                      .shootReleased = [this] { ShootStop(); },
+                                      .turnPressed = [this] { OnRotate180(); }};
+    if (_gameView) {
+        AttachHudControls(_gameView->ButtonShootGO, _gameView->ButtonTurnGO, *this, handlers);
+    } else if (_gameViewLevels) {
+        AttachHudControls(_gameViewLevels->ButtonShootGO, _gameViewLevels->ButtonTurnGO, *this,
+                          handlers);
     }
 }
 
@@ -122,8 +113,7 @@ void StickmanController::ShootShart() {
     if (_weaponsView) {
         _weaponsView->SetWeaponFiring(true, weapon);
     }
-    const WeaponClass weaponClass = WeaponCatalog::GetWeaponClass(weapon);
-    if (weaponClass == WeaponClass::Pistol || weaponClass == WeaponClass::Rifle) {
+    if (WeaponCatalog::FiresSingleShots(weapon)) {
         Invoke("ShootStop", kSingleShotDuration);
     }
 }
@@ -140,12 +130,13 @@ void StickmanController::OnRotate180() {
 }
 
 void StickmanController::OnBeginPressLR() {
-    _lastTouchX = GetTurnPointerX();
-    _isTurningByTouch = true;
+    if (const engine::Input* pointers = input()) {
+        touchTurning_.Begin(*pointers);
+    }
 }
 
 void StickmanController::OnEndPressLR() {
-    _isTurningByTouch = false;
+    touchTurning_.End();
 }
 
 void StickmanController::TryAddStartWeapon() {
@@ -153,17 +144,9 @@ void StickmanController::TryAddStartWeapon() {
 }
 
 void StickmanController::OnGetDamage(bool fromEnemy) {
-    // A report later in the frame of death finds the stickman already gone.
-    if (gameObject().IsDestroyed()) {
-        return;
+    if (PlayerLife::TakeDamageReport(*this, _sounds.Get(), fromEnemy)) {
+        Die();
     }
-    if (fromEnemy && _sounds) {
-        _sounds->PlayGetDamage();
-    }
-    if (GameModel::Health() >= 0.0f) {
-        return;
-    }
-    Die();
 }
 
 void StickmanController::Die() {
@@ -174,12 +157,7 @@ void StickmanController::Die() {
             setter->SetTeam(GameModel::TeamIndex);
         }
     }
-    GameModel::LogEvent("Died");
-    if (_camera) {
-        _camera->transform().SetParent(transform().Parent(), true);
-    }
-    GameModel::RaiseGameOver();
-    engine().Destroy(gameObject());
+    PlayerLife::EndLife(*this, _camera.Get());
 }
 
 // --- Late step ------------------------------------------------------------------------------
@@ -187,7 +165,7 @@ void StickmanController::Die() {
 void StickmanController::LateUpdate() {
     KeepOnGround();
     TurnByTouch();
-    ReadKeys();
+    ReadControls();
     if (_isShooting) {
         UpdateShooting();
     }
@@ -195,40 +173,29 @@ void StickmanController::LateUpdate() {
 }
 
 void StickmanController::KeepOnGround() {
-    if (!cc) {
-        return;
+    if (cc) {
+        PlayerMotion::KeepOnGround(*cc, engine().time().DeltaTime());
     }
-    const float dt = engine().time().DeltaTime();
-    if (cc->IsGrounded()) {
-        cc->Move(engine::Vec3(0.0f, -kGroundStickSpeed * dt, 0.0f));
-        return;
-    }
-    // A constant falling speed, not an acceleration.
-    const auto* physics = engine().FindSubsystem<engine::Physics>();
-    cc->Move((physics != nullptr ? physics->Gravity() : kDefaultGravity) * dt);
 }
 
 void StickmanController::TurnByTouch() {
-    if (!_isTurningByTouch) {
-        return;
+    if (const engine::Input* pointers = input()) {
+        touchTurning_.Step(transform(), *pointers);
     }
-    const float x = GetTurnPointerX();
-    transform().RotateWorld((x - _lastTouchX) * kTouchTurnRate, engine::kUp);
-    _lastTouchX = x;
 }
 
-void StickmanController::ReadKeys() {
+void StickmanController::ReadControls() {
     const engine::Input* keys = input();
     if (keys == nullptr) {
         return;
     }
-    if (keys->GetKeyDown(kFireKey) || keys->GetKeyDown(kAltFireKey)) {
+    if (keys->GetActionDown(controls::kFire)) {
         ShootShart();
     }
-    if (keys->GetKeyUp(kFireKey) || keys->GetKeyUp(kAltFireKey)) {
+    if (keys->GetActionUp(controls::kFire)) {
         ShootStop();
     }
-    if (keys->GetKeyDown(kTurnKey)) {
+    if (keys->GetActionDown(controls::kTurn)) {
         OnRotate180();
     }
 }
@@ -245,7 +212,7 @@ void StickmanController::UpdateShooting() {
 }
 
 void StickmanController::SpendAmmunition() {
-    if (IsPistol(GameModel::CurrentWeapon)) {
+    if (WeaponCatalog::IsPistol(GameModel::CurrentWeapon)) {
         return;
     }
     const float dt = engine().time().DeltaTime();
@@ -263,22 +230,25 @@ void StickmanController::SpendAmmunition() {
     if (_gameView) {
         _gameView->SetAmmoBarEnabled(false);
     }
+    if (_gameViewLevels) {
+        _gameViewLevels->SetAmmoBarEnabled(false);
+    }
 }
 
 void StickmanController::CheckHit() {
     const float now = engine().time().SceneTime();
-    if (!(_lastFireTime < now - kHitInterval)) {
+    if (!(_lastFireTime < now - WeaponCatalog::kHitInterval)) {
         return;
     }
     if (EnemyBase* target = FindTarget()) {
-        HitTarget(*target);
+        HitTarget(*target, WeaponCatalog::FireTimeOfHit(_lastFireTime, now));
     } else {
         MarkMiss();
     }
     _lastFireTime = now;
 }
 
-void StickmanController::HitTarget(EnemyBase& target) {
+void StickmanController::HitTarget(EnemyBase& target, float fireTime) {
     const engine::Vec3 raise(0.0f, engine().random().Value() * 1.5f - 1.0f, 0.0f);
     const engine::Vec3 position = target.transform().Position() + raise;
     const engine::Quat rotation = transform().Rotation();
@@ -295,7 +265,7 @@ void StickmanController::HitTarget(EnemyBase& target) {
     }
     const float factor = target.Team <= 0 ? 1.0f : kHumanTargetDamageFactor;
     const float rate = WeaponCatalog::GetDamagePerSecond(GameModel::CurrentWeapon);
-    target.GetDamage(factor * rate * engine().time().DeltaTime(), true);
+    target.GetDamage(factor * rate * fireTime, true);
 }
 
 void StickmanController::MarkMiss() {
@@ -315,26 +285,7 @@ void StickmanController::MarkMiss() {
 }
 
 EnemyBase* StickmanController::FindTarget() const {
-    const auto* physics = engine().FindSubsystem<engine::Physics>();
-    if (physics == nullptr) {
-        return nullptr;
-    }
-    const engine::Vec3 origin = transform().Position();
-    const engine::Vec3 direction = transform().Forward();
-    EnemyBase* target = nullptr;
-    for (int k = kLowestRay; k <= kHighestRay && target == nullptr; ++k) {
-        const auto hit = physics->Raycast(origin + engine::Vec3(0.0f, static_cast<float>(k), 0.0f),
-                                          direction, kRayLength);
-        if (!hit || hit->object == nullptr) {
-            continue;
-        }
-        if (hit->object->CompareTag("Enemy")) {
-            target = hit->object->GetComponent<EnemyBase>();
-        } else if (hit->object->CompareTag("EnemyHitZone")) {
-            target = hit->object->GetComponentInParent<EnemyBase>();
-        }
-    }
-    return target != nullptr && target->Enabled() ? target : nullptr;
+    return PlayerMotion::FindTarget(transform());
 }
 
 void StickmanController::UpdateMovementClips() {
@@ -384,19 +335,6 @@ void StickmanController::PlayClip(const std::string& clip) {
     if (_characterAnimationTop) {
         _characterAnimationTop->Play(clip);
     }
-}
-
-float StickmanController::GetTurnPointerX() const {
-    const engine::Input* pointers = input();
-    if (pointers == nullptr) {
-        return 0.0f;
-    }
-    for (const engine::Touch& touch : pointers->Touches()) {
-        if (touch.position.x < 0.5f) {
-            return touch.position.x;
-        }
-    }
-    return pointers->PointerPosition().x;
 }
 
 engine::Input* StickmanController::input() const {

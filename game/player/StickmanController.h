@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "game/model/WeaponCatalog.h"
+#include "game/player/PlayerMotion.h"
 
 #include <string>
 
@@ -19,6 +20,7 @@ namespace game {
 
 class EnemyBase;
 class GameUIView;
+class GameUIViewLevels;
 class StickmanSounds;
 class StickmanWeaponsView;
 class TeamMaterialSetter;
@@ -30,12 +32,6 @@ class TeamMaterialSetter;
 class StickmanController final : public engine::Component {
 public:
     static void RegisterType(engine::ComponentRegistry& registry);
-
-    // Content names of the fire keys (SDL key names).
-    static constexpr const char* kFireKey = "Left Ctrl";
-    static constexpr const char* kAltFireKey = "Z";
-    // Gamepads and keyboards without the HUD's turn button turn around with this key.
-    static constexpr const char* kTurnKey = "Q";
 
     // Moves the body with collisions; found again on this object or its children at start-up.
     engine::Handle<engine::CharacterController> cc;
@@ -60,8 +56,7 @@ public:
     bool IsShooting() const { return _isShooting; }
     bool IsMoving() const { return _isMoving; }
 
-    // The enemy in the line of fire: the first of 17 rays, lowest first, whose nearest hit is
-    // an enabled enemy.
+    // The enemy in the line of fire (PlayerMotion::FindTarget).
     EnemyBase* FindTarget() const;
 
     void Start() override;
@@ -73,18 +68,18 @@ private:
     const WeaponAnimationSet& CurrentAnimationSet() const;
     void AttachHudButtons();
     void PlayClip(const std::string& clip);
-    float GetTurnPointerX() const;
     engine::Input* input() const;
     float Axis(const char* name) const;
 
     // The steps of the late update, in frame order.
     void KeepOnGround();
     void TurnByTouch();
-    void ReadKeys();
+    void ReadControls();
     void UpdateShooting();
     void SpendAmmunition();
     void CheckHit();
-    void HitTarget(EnemyBase& target);
+    // `fireTime`: the seconds of fire the hit stands for (WeaponCatalog::FireTimeOfHit).
+    void HitTarget(EnemyBase& target, float fireTime);
     void MarkMiss();
     void UpdateMovementClips();
 
@@ -95,13 +90,14 @@ private:
     engine::Handle<StickmanSounds> _sounds;
     engine::Handle<engine::Camera> _camera;
     engine::Handle<TeamMaterialSetter> _materialSetter;
+    // The levels HUD; unset in content, a level's player takes the one its host scene shows.
+    engine::Handle<GameUIViewLevels> _gameViewLevels;
 
     engine::Handle<GameUIView> _gameView;
     bool _isShooting = false;
     bool _isMoving = false;
     float _lastFireTime = 0.0f;
-    bool _isTurningByTouch = false;
-    float _lastTouchX = 0.0f;
+    TouchTurning touchTurning_;
     bool subscribed_ = false;
 };
 

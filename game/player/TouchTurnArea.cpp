@@ -4,6 +4,7 @@
 #include "engine/ui/UiButton.h"
 #include "game/model/GameModel.h"
 #include "game/player/StickmanController.h"
+#include "game/player/StickmanControllerZombie.h"
 
 namespace game {
 
@@ -24,11 +25,17 @@ void TouchTurnArea::OnBeginPressLR() {
     if (StickmanController* player = GameModel::Player.Get()) {
         player->OnBeginPressLR();
     }
+    if (StickmanControllerZombie* special = GameModel::PlayerZombie.Get()) {
+        special->OnBeginPressLR();
+    }
 }
 
 void TouchTurnArea::OnEndPressLR() {
     if (StickmanController* player = GameModel::Player.Get()) {
         player->OnEndPressLR();
+    }
+    if (StickmanControllerZombie* special = GameModel::PlayerZombie.Get()) {
+        special->OnEndPressLR();
     }
 }
 

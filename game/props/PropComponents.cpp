@@ -17,12 +17,15 @@
 #include "game/props/EnableDisableObjects.h"
 #include "game/props/FairyCostumeSettings.h"
 #include "game/props/FairyCostumes.h"
+#include "game/props/GateActivator.h"
 #include "game/props/LookAtStickman.h"
 #include "game/props/MoveTransform.h"
 #include "game/props/ObjectGroup.h"
 #include "game/props/ObjectGroupController.h"
 #include "game/props/PlayRandomSound.h"
 #include "game/props/Rotate.h"
+#include "game/props/SceneButton.h"
+#include "game/props/SceneButtonActivator.h"
 #include "game/props/SetSortingOrder.h"
 #include "game/props/ZombieIdleSounds.h"
 
@@ -54,6 +57,9 @@ void RegisterPropComponents(engine::ComponentRegistry& registry) {
     Rotate::RegisterType(registry);
     SetSortingOrder::RegisterType(registry);
     ZombieIdleSounds::RegisterType(registry);
+    SceneButtonActivator::RegisterType(registry);
+    GateActivator::RegisterType(registry);
+    SceneButton::RegisterType(registry);
 }
 
 } // namespace game

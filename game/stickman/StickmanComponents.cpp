@@ -1,6 +1,7 @@
 #include "game/stickman/StickmanComponents.h"
 
 #include "game/stickman/SetRandomWeaponAnimationTime.h"
+#include "game/stickman/SpecialLookSetter.h"
 #include "game/stickman/StickmanSounds.h"
 #include "game/stickman/StickmanWeaponsView.h"
 #include "game/stickman/TeamMaterialSetter.h"
@@ -14,6 +15,7 @@ void RegisterStickmanComponents(engine::ComponentRegistry& registry) {
     StickmanSounds::RegisterType(registry);
     SetRandomWeaponAnimationTime::RegisterType(registry);
     TeamMaterialSetter::RegisterType(registry);
+    SpecialLookSetter::RegisterType(registry);
 }
 
 } // namespace game

@@ -3,15 +3,13 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "game/model/Controls.h"
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
 
 namespace game {
 
 namespace {
-// A developer shortcut that counts as a kill.
-constexpr std::string_view kTestKillKey = "K";
-
 engine::GameObject* SpawnStreakText(int streakPosition, engine::Vec3 position) {
     switch (streakPosition) {
     case 0:
@@ -55,7 +53,7 @@ void GameTextsEffects::OnKillEvent() {
 void GameTextsEffects::Update() {
     timeSinceKill_ += engine().time().DeltaTime();
     if (const auto* input = engine().FindSubsystem<engine::Input>();
-        input != nullptr && input->GetKeyDown(kTestKillKey)) {
+        input != nullptr && input->GetActionDown(controls::kDebugKill)) {
         OnKillEvent();
     }
     if (queuedKills_ > 0 && !currentText_) {

@@ -206,7 +206,7 @@ void GameUIView::SetAmmoBarAmmo(float value) {
 }
 
 void GameUIView::OnCollectWeapon(WeaponType weapon) {
-    SetAmmoBarEnabled(weapon != WeaponType::Pistol1 && weapon != WeaponType::Pistol2);
+    SetAmmoBarEnabled(!WeaponCatalog::IsPistol(weapon));
 }
 
 void GameUIView::UpdateShootButton(WeaponType weapon) {

@@ -8,6 +8,7 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiScrollView.h"
+#include "game/model/Controls.h"
 #include "game/model/GameModel.h"
 #include "game/model/SceneNames.h"
 #include "game/model/WeaponCatalog.h"
@@ -18,7 +19,6 @@
 namespace game {
 
 namespace {
-constexpr std::string_view kQuitKey = "Escape";
 constexpr std::string_view kMainPanelState = "PanelMain";
 constexpr float kSetWeaponDelay = 0.01f;
 
@@ -72,7 +72,7 @@ void MainMenuController::Start() {
 
 void MainMenuController::Update() {
     if (const auto* input = engine().FindSubsystem<engine::Input>();
-        input != nullptr && input->GetKeyDown(kQuitKey)) {
+        input != nullptr && input->GetActionDown(controls::kBack)) {
         engine().Quit();
     }
     StartScrollStep();

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/model/Controls.h"
 #include "game/model/GameModel.h"
 #include "game/model/SceneNames.h"
 #include "game/props/BackgroundMusic.h"
@@ -12,7 +13,6 @@
 namespace game {
 
 namespace {
-constexpr std::string_view kBackKey = "Escape";
 constexpr int kSpecialTeam = 0;
 constexpr int kSwatTeam = 1;
 constexpr int kPrisonersTeam = 2;
@@ -50,7 +50,7 @@ void SelectTeamController::Start() {
 
 void SelectTeamController::Update() {
     if (const auto* input = engine().FindSubsystem<engine::Input>();
-        input != nullptr && input->GetKeyDown(kBackKey)) {
+        input != nullptr && input->GetActionDown(controls::kBack)) {
         OnButtonBack();
     }
     survivalLoad_.Update(engine());

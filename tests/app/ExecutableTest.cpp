@@ -312,6 +312,32 @@ INSTANTIATE_TEST_SUITE_P(Sides, SideRunTest,
                                            SideRun{"Blue", "ButtonBlue", "Game/EnemyRed"}),
                          [](const auto& test) { return test.param.name; });
 
+class SpecialRunTest : public MenuRunTest, public ::testing::WithParamInterface<std::string> {};
+
+// Each special button starts the match as the special character: both sides come for it, and
+// its robot button throws a ball that bursts on the first thing in its way.
+TEST_P(SpecialRunTest, SpecialButtonsStartTheSpecialCharacter) {
+    // A first start: the privacy dialog is accepted before the side is chosen.
+    const RunResult run = Play("--scene SelectTeam --seconds 8",
+                               "16 toggle PrivacyCanvas/StartPolicy/Card/AgreeToggle on\n"
+                               "20 click PrivacyCanvas/StartPolicy/Card/ButtonAccept\n"
+                               "30 click Canvas/" +
+                                   GetParam() +
+                                   "\n"
+                                   "300 click Canvas/Game/ButtonShootRobot/Visuals\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(Complaints().empty()) << Complaints().front();
+    // Both sides shooting at it, it may well die and see the arena restart within the run.
+    EXPECT_GE(Count("Scene \"Survival\" loaded"), 1);
+    EXPECT_GT(Count("Game/EnemyBlue"), 0);
+    EXPECT_GT(Count("Game/EnemyRed"), 0);
+    EXPECT_GE(Count("Game/ExplosionLavaBall"), 1) << "the energy ball burst";
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, SpecialRunTest,
+                         ::testing::Values("ButtonZombie", "ButtonRobot", "ButtonSuperhero"),
+                         [](const auto& test) { return test.param.substr(6); });
+
 TEST_F(MenuRunTest, ThePausePanelsLevelsButtonOpensTheMenusLevelList) {
     const RunResult run =
         Play("--scene Survival --seconds 3", "60 click Canvas/Game/ButtonPause\n"
@@ -320,6 +346,31 @@ TEST_F(MenuRunTest, ThePausePanelsLevelsButtonOpensTheMenusLevelList) {
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(Complaints().empty()) << Complaints().front();
     EXPECT_EQ(Count("Scene \"Menu\" loaded"), 1);
+}
+
+TEST_F(MenuRunTest, TheSettingsPanelsChoicesAreKeptForTheNextRun) {
+    engine::Log quiet;
+    const auto store = [this, &quiet] {
+        return engine::SettingsStore(dir.Path() / "data" / "prefs.sqlite3", quiet);
+    };
+    // The keyboard's first arrow lands on the master volume's step down; the mouse does the rest.
+    const std::string open = "10 click Canvas/PanelMain/ButtonSettings\n";
+    const RunResult first =
+        Play("--scene Menu --frames 60",
+             open + "20 key-down Down\n21 key-up Down\n30 key-down Return\n32 key-up Return\n"
+                    "40 toggle Canvas/SettingsPanel/Box/PauseInBackground/Toggle off\n");
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_TRUE(Complaints().empty()) << Complaints().front();
+    EXPECT_NEAR(store().GetFloat("SETTINGS_MASTER_VOLUME", -1.0f), 0.9f, 1e-5f);
+    EXPECT_EQ(store().GetInt("SETTINGS_PAUSE_ON_FOCUS_LOSS", -1), 0);
+
+    const RunResult second =
+        Play("--scene Menu --frames 40",
+             open + "20 click Canvas/SettingsPanel/Box/VolumeMaster/ButtonDown\n");
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_NEAR(store().GetFloat("SETTINGS_MASTER_VOLUME", -1.0f), 0.8f, 1e-5f)
+        << "a step down from the stored 0.9";
+    EXPECT_EQ(store().GetInt("SETTINGS_PAUSE_ON_FOCUS_LOSS", -1), 0);
 }
 
 // What `cmake --install` puts under a prefix is a game that runs from there: it finds its content

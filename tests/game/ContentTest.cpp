@@ -1,10 +1,15 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/AssetFiles.h"
 #include "engine/content/Resources.h"
-#include "game/SurvivalWorld.h"
+#include "engine/input/Input.h"
+#include "game/model/Controls.h"
 #include "game/model/FoodType.h"
+#include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
 #include "game/props/DontDestroyOnLoad.h"
+#include "game/props/GateActivator.h"
+#include "game/props/SceneButton.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -47,10 +52,10 @@ protected:
     }
 
     std::vector<std::string> ContentErrorsSince(std::size_t from) {
-        return world.LinesStartingWith("Content error", from);
+        return world.log().LinesStartingWith("Content error", from);
     }
 
-    SurvivalWorld world;
+    GameWorld world;
 };
 
 TEST_F(ContentTest, EverySceneLoadsCleanly) {
@@ -79,8 +84,19 @@ TEST_F(ContentTest, EveryTemplateInstantiatesCleanly) {
 
 // The templates a survival match creates through the factory; the others (levels enemies,
 // spiders, the special character) come with their own modes.
+TEST_F(ContentTest, EveryControlTheGameReadsIsBoundToAKey) {
+    const auto& input = world.engine().GetSubsystem<engine::Input>();
+    for (std::string_view control : game::controls::kAll) {
+        EXPECT_TRUE(input.HasAction(control)) << control;
+    }
+    EXPECT_EQ(world.engine().ContentErrorCount(), 0);
+}
+
 TEST_F(ContentTest, SurvivalTemplatesTheFactoryNamesExist) {
     std::vector<std::string> paths{std::string(game::ObjectFactory::kStickmanPath),
+                                   std::string(game::ObjectFactory::kStickmanZombiePath),
+                                   "Game/RagdollZombie",
+                                   std::string(game::ObjectFactory::kEnergyBallPath),
                                    "Game/EnemyBlue",
                                    "Game/EnemyRed",
                                    "Game/Ragdoll",
@@ -194,6 +210,35 @@ TEST_F(ContentTest, KillTextsRemoveThemselves) {
         ASSERT_TRUE(text) << path;
         world.StepSeconds(3.0f);
         EXPECT_FALSE(text) << path;
+    }
+}
+
+TEST_F(ContentTest, LevelsHostIsFullyWiredAndEveryLevelHasTheStatesItsPropsPlay) {
+    const json host = Document("Scenes/GameLevels.json");
+    const json* hud = FindComponent(host["objects"], "GameUIViewLevels");
+    ASSERT_NE(hud, nullptr);
+    for (const char* field : {"_healthBar", "_textTimeSurvived", "_ammoBar", "_uiGame",
+                              "_uiGameOver", "_uiGameWin", "_uiGameComplete", "_uiGamePause",
+                              "_weaponShootButton", "ButtonShootGO", "ButtonTurnGO"}) {
+        EXPECT_TRUE(hud->contains(field) && !(*hud)[field].is_null()) << field;
+    }
+    EXPECT_EQ(host["objects"][0]["name"], "GameController") << "levels look for it by name";
+    EXPECT_TRUE(world.engine().GetSubsystem<engine::Resources>().HasTemplate("Game/Enemy"));
+
+    for (int level = 1; level <= game::GameModel::LevelIndexMax; ++level) {
+        const std::string name = "Level" + std::to_string(level);
+        world.Load(name);
+        for (const engine::Scene* scene : world.engine().scenes().LoadedScenes()) {
+            for (const auto& object : scene->Objects()) {
+                const auto* animator = object->GetComponent<engine::Animator>();
+                if (object->GetComponent<game::SceneButton>() != nullptr) {
+                    EXPECT_TRUE(animator != nullptr && animator->HasState("Press")) << name;
+                }
+                if (object->GetComponent<game::GateActivator>() != nullptr) {
+                    EXPECT_TRUE(animator != nullptr && animator->HasState("Open")) << name;
+                }
+            }
+        }
     }
 }
 

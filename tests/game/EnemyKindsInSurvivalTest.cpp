@@ -1,10 +1,10 @@
 // The enemy kinds in the real survival arena, with its HUD and match.
-#include "SurvivalWorld.h"
 #include "engine/ui/UiLabel.h"
 #include "game/enemies/EnemyStickman.h"
 #include "game/enemies/EnemyStickmanZombie.h"
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using game::GameModel;
 using game::ObjectFactory;
 
 TEST(EnemyKindsInSurvival, AZombieThePlayerKillsCountsOnTheHud) {
-    game_tests::SurvivalWorld world;
+    game_tests::GameWorld world;
     world.StartSurvival(1);
     GameModel::SetZombiesKilled(13);
     const engine::Vec3 near = GameModel::PlayerBody->transform().Position() + engine::Vec3(0, 0, 6);
@@ -30,7 +30,7 @@ TEST(EnemyKindsInSurvival, AZombieThePlayerKillsCountsOnTheHud) {
 }
 
 TEST(EnemyKindsInSurvival, ABlastScoresTheKilledStickmanForThePlayersSide) {
-    game_tests::SurvivalWorld world;
+    game_tests::GameWorld world;
     world.StartSurvival(1);
     const int swat = GameModel::SwatScore;
     const engine::Vec3 away =

@@ -3,6 +3,7 @@
 
 Templates (assets/Resources/...):
   Game/EnemyBlue, Game/EnemyRed          gun stickmen of the SWAT (1) and prisoners (2) sides
+  Game/Enemy                             the prisoner the levels' emitters send
   Game/WeaponPickups/Pickup<WeaponType>  the guns the weapon spawners and dying stickmen give
   Game/FoodPickups/PickupBurger, ...Pizza
 Clips (assets/Animations/...): the speech bubble's pop and rest, and the pickups' float.
@@ -25,7 +26,9 @@ ENEMY_LAYER = 9
 # Pickups are triggers that must not get bullet impact marks.
 PICKUP_LAYER = 10
 
-ENEMIES = {"Game/EnemyBlue": ("EnemyBlue", 1), "Game/EnemyRed": ("EnemyRed", 2)}
+# The levels mode's emitters send "Game/Enemy": prisoners, the riot the player puts down.
+ENEMIES = {"Game/EnemyBlue": ("EnemyBlue", 1), "Game/EnemyRed": ("EnemyRed", 2),
+           "Game/Enemy": ("Enemy", 2)}
 
 # The hit zone is a thin capsule that the enemy component widens by scaling it: 4.27 across on
 # a foe, 0.75 on a friend, 5 tall either way. Its scaled height matches the body, and its top
@@ -153,12 +156,7 @@ def build_weapon_pickup(weapon: str) -> dict:
     model = _floating_model(ids, holder)
     gun = add_child(model, make_object(ids, weapon, rotation=(0, 90, 0),
                                        scale=WEAPON_PICKUP_SCALE))
-    parts, _ = stickman._weapon_parts(weapon)
-    for index, part in enumerate(parts):
-        shape, material, position, scale = part[:4]
-        rotation = part[4] if len(part) > 4 else (0, 0, 0)
-        obj, _ = mesh(ids, f"Part{index}", shape, material, position, rotation, scale)
-        add_child(gun, obj)
+    stickman.add_weapon_parts(ids, gun, weapon)
     _ground_ring(ids, root, [1.0, 0.85, 0.2])
     return root
 

@@ -230,14 +230,16 @@ MELEE_CLIPS = ["Idle", "Run", "Attack"]
 # Hand weapons as (name, parts); parts are (shape, material, position, rotation, scale) in the
 # hand's axes, the blade or head pointing along -Y (down the forearm, out of the fist).
 MELEE_WEAPONS = [
-    ("Bat", [("Cylinder", "Melee/Grip", (0, -0.05, 0), (0, 0, 0), (0.06, 0.12, 0.06)),
-             ("Cylinder", "Dummy/Wood", (0, -0.5, 0), (0, 0, 0), (0.11, 0.38, 0.11))]),
-    ("Machete", [("Cylinder", "Melee/Grip", (0, -0.05, 0), (0, 0, 0), (0.06, 0.1, 0.06)),
-                 ("Box", "Melee/Steel", (0, -0.5, 0.04), (0, 0, 0), (0.03, 0.75, 0.16))]),
-    ("Axe", [("Cylinder", "Dummy/Wood", (0, -0.35, 0), (0, 0, 0), (0.06, 0.4, 0.06)),
-             ("Box", "Melee/Steel", (0, -0.68, 0.12), (0, 0, 0), (0.04, 0.22, 0.28))]),
-    ("Pipe", [("Cylinder", "Melee/Steel", (0, -0.4, 0), (0, 0, 0), (0.07, 0.45, 0.07)),
-              ("Cylinder", "Melee/Steel", (0, -0.82, 0.05), (90, 0, 0), (0.1, 0.08, 0.1))]),
+    ("Bat", [("Grip", "Cylinder", "Melee/Grip", (0, -0.05, 0), (0, 0, 0), (0.06, 0.12, 0.06)),
+             ("Barrel", "Cylinder", "Dummy/Wood", (0, -0.5, 0), (0, 0, 0), (0.11, 0.38, 0.11))]),
+    ("Machete", [("Grip", "Cylinder", "Melee/Grip", (0, -0.05, 0), (0, 0, 0), (0.06, 0.1, 0.06)),
+                 ("Blade", "Box", "Melee/Steel", (0, -0.5, 0.04), (0, 0, 0),
+                  (0.03, 0.75, 0.16))]),
+    ("Axe", [("Handle", "Cylinder", "Dummy/Wood", (0, -0.35, 0), (0, 0, 0), (0.06, 0.4, 0.06)),
+             ("Head", "Box", "Melee/Steel", (0, -0.68, 0.12), (0, 0, 0), (0.04, 0.22, 0.28))]),
+    ("Pipe", [("Pipe", "Cylinder", "Melee/Steel", (0, -0.4, 0), (0, 0, 0), (0.07, 0.45, 0.07)),
+              ("Elbow", "Cylinder", "Melee/Steel", (0, -0.82, 0.05), (90, 0, 0),
+               (0.1, 0.08, 0.1))]),
 ]
 
 
@@ -257,8 +259,8 @@ def build_melee() -> dict:
     for name, parts in MELEE_WEAPONS:
         weapon = add_child(hand, make_object(ids, name, position=(0, -stickman.LOWER_ARM, 0),
                                              rotation=(-90, 0, 0)))
-        for index, (shape, material, position, rotation, scale) in enumerate(parts):
-            part, _ = mesh(ids, f"Part{index}", shape, material, position, rotation, scale)
+        for part_name, shape, material, position, rotation, scale in parts:
+            part, _ = mesh(ids, part_name, shape, material, position, rotation, scale)
             add_child(weapon, part)
         weapons.append(weapon)
     blood_point = body.add_child(root, "BloodPoint", position=(0, 0.55, 0.1))

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the player's content: the stickman clips, the team and effect materials, the player
-template "Game/Stickman", the ragdoll, the hit and pickup effects and the one-shot gun sounds.
+"""Writes the player's content: the stickman clips, the team and effect materials, the particle
+looks, the player template "Game/Stickman", the ragdoll, the hit and pickup effects and the
+one-shot gun sounds.
 
 Run from anywhere: python3 tools/content/make_player_content.py [ASSETS_DIR]
 """
@@ -35,25 +36,65 @@ MATERIALS = {
 }
 
 
+# The particle looks the effects name (assets/Particles/<name>.json).
+PARTICLE_LOOKS = {
+    "MuzzleFlash": {"rate": 60, "burst": 6, "lifetime": [0.04, 0.08], "speed": [1, 3],
+                    "spread": 15, "startSize": 0.25, "endSize": 0.08,
+                    "startColor": [1, 0.95, 0.7, 1], "endColor": [1, 0.5, 0.1, 0],
+                    "blend": "Additive"},
+    "Shells": {"rate": 8, "burst": 0, "lifetime": [0.5, 0.7], "speed": [1.5, 2.5],
+               "spread": 20, "startSize": 0.05, "endSize": 0.05,
+               "startColor": [0.85, 0.65, 0.25, 1], "endColor": [0.85, 0.65, 0.25, 0.6],
+               "gravity": 1},
+    "Blood": {"rate": 0, "burst": 20, "lifetime": [0.4, 0.7], "speed": [1.5, 4], "spread": 45,
+              "startSize": 0.12, "endSize": 0.05, "startColor": [0.6, 0.02, 0.02, 1],
+              "endColor": [0.36, 0.012, 0.012, 0], "gravity": 1},
+    "ZombieBlood": {"preset": "Blood", "startColor": [0.25, 0.55, 0.1, 1],
+                    "endColor": [0.15, 0.33, 0.06, 0]},
+    "Impact": {"rate": 0, "burst": 12, "lifetime": [0.15, 0.35], "speed": [2, 5], "spread": 70,
+               "startSize": 0.08, "endSize": 0.02, "startColor": [1, 0.85, 0.5, 1],
+               "endColor": [0.5, 0.5, 0.5, 0], "gravity": 0.6, "blend": "Additive"},
+    "Explosion": {"rate": 0, "burst": 60, "lifetime": [0.5, 1], "speed": [3, 8], "spread": 180,
+                  "startSize": 0.6, "endSize": 1.6, "startColor": [1, 0.8, 0.3, 1],
+                  "endColor": [0.25, 0.22, 0.2, 0], "gravity": -0.15, "maxParticles": 120},
+    "Smoke": {"rate": 12, "lifetime": [1.5, 2.5], "speed": [0.3, 0.8], "spread": 25,
+              "startSize": 0.3, "endSize": 1.2, "startColor": [0.5, 0.5, 0.5, 0.6],
+              "endColor": [0.6, 0.6, 0.6, 0], "gravity": -0.05},
+}
+
+
+def write_particle_looks(assets: Path) -> None:
+    for name, look in PARTICLE_LOOKS.items():
+        stickman.write_json(assets / "Particles" / f"{name}.json", look)
+
+
 def write_materials(assets: Path) -> None:
     for path, document in MATERIALS.items():
         stickman.write_json(assets / "Materials" / f"{path}.json", document)
+
+
+def add_player_rig(body: stickman.Body) -> tuple[int, int]:
+    """What every player character's body carries: the character controller the joystick kit
+    drives and the camera that follows it. Returns the controller's and the camera's ids."""
+    root = body.root
+    controller = body.add_component(root, "CharacterController",
+                                    radius=stickman.CONTROLLER_RADIUS,
+                                    height=stickman.CONTROLLER_HEIGHT, center=[0, 0, 0],
+                                    stepOffset=0.45, slopeLimit=50)
+    body.add_component(root, "JoystickBodyBinding")
+    camera = body.add_child(root, "Camera", position=CAMERA_POSITION,
+                            rotation=(CAMERA_PITCH, 0, 0), tag="MainCamera")
+    camera_id = body.add_component(camera, "Camera", fieldOfView=60, nearClipPlane=0.3,
+                                   farClipPlane=400)
+    body.add_component(camera, "FollowCameraArm")
+    return controller, camera_id
 
 
 def player_template() -> dict:
     ids = Ids()
     body = stickman.build_body(ids, "Stickman", tag="Player", layer=PLAYER_LAYER, team=1)
     root = body.root
-    controller = add_component(ids, root, "CharacterController",
-                               radius=stickman.CONTROLLER_RADIUS,
-                               height=stickman.CONTROLLER_HEIGHT, center=[0, 0, 0],
-                               stepOffset=0.45, slopeLimit=50)
-    add_component(ids, root, "JoystickBodyBinding")
-    camera = body.add_child(root, "Camera", position=CAMERA_POSITION,
-                            rotation=(CAMERA_PITCH, 0, 0), tag="MainCamera")
-    camera_id = add_component(ids, camera, "Camera", fieldOfView=60, nearClipPlane=0.3,
-                              farClipPlane=400)
-    add_component(ids, camera, "FollowCameraArm")
+    controller, camera_id = add_player_rig(body)
     for component in root["components"]:
         if component["type"] == "StickmanWeaponsView":
             component["_isPlayer"] = True
@@ -116,6 +157,7 @@ def main() -> None:
     here = Path(__file__).resolve().parent
     assets = Path(sys.argv[1]) if len(sys.argv) > 1 else here.parents[1] / "assets"
     write_materials(assets)
+    write_particle_looks(assets)
     stickman_clips.write_clips(assets)
     templates = {
         "Game/Stickman": player_template(),

@@ -23,6 +23,7 @@ import stickman
 import survival
 import survival_images as images
 from services import privacy_canvas
+from settings_panel import settings_panel
 from survival import (BLUE, GOLD, LAYER_UI, RED, WHITE, Builder, call, image, label, rect, ref,
                       stretch, text_object, write_json)
 
@@ -122,6 +123,7 @@ class MainMenu:
 
     def main_panel(self):
         b = self.b
+        self.settings = settings_panel(b)
         motion = survival.animator(b, [{"name": "PanelMain", "clip": "Animations/Menu/PanelMain"}],
                                    [], "PanelMain")
         version_text = b.obj("VersionText", [rect(b, (0, 1), (420, 30), (48, -26), pivot=(0, 1)),
@@ -138,6 +140,8 @@ class MainMenu:
             button(b, "ButtonLevels", "LEVELS", (400, 88), column, (70, 168),
                    [0.88, 0.45, 0.14, 1], [self.target("OnButtonLevels")], font=38,
                    pivot=(0, 0.5), subtitle=f"{LEVEL_COUNT} hand-built levels"),
+            button(b, "ButtonSettings", "SETTINGS", (400, 64), column, (70, 260), STEEL,
+                   [call(self.settings, "SettingsPanel", "Open")], font=32, pivot=(0, 0.5)),
             self.title(),
             text_object(b, "Tagline", "Two sides. One yard. No rules.", 28, (640, 40),
                         anchor=(0, 0), offset=(72, 178), pivot=(0, 0), color=DIM_TEXT,
@@ -215,7 +219,7 @@ class MainMenu:
         loading = self.loading_panel()
         canvas = b.obj("Canvas", [b.comp("UiCanvas", referenceResolution=[1280, 720],
                                          matchWidthOrHeight=0.5)],
-                       [main, levels, loading], layer=LAYER_UI)
+                       [main, levels, loading, self.settings], layer=LAYER_UI)
         figure = dressed_stickman(b, "MenuStickman", 2, (2.15, 1.2, 0), 205)
         menu = b.comp("MainMenuController", _mainMenuUI=ref(main), _levelsUI=ref(levels),
                       _loadingUI=ref(loading), _mainMenuAnimator=ref(motion),

@@ -257,48 +257,55 @@ def hand_position(pose: str, side: str = "Right") -> tuple:
     return _add(elbow, rotate(lower, (0, -LOWER_ARM, 0)))
 
 
-# Weapon models: parts as (shape, material, position, scale) in the model's axes (+Z along the
-# barrel, the grip at the origin), the barrel tip, and whether the model fires automatically.
-def _weapon_parts(weapon: str):
+# Weapon models: named parts as (name, shape, material, position, scale[, rotation]) in the
+# model's axes (+Z along the barrel, the grip at the origin), and the barrel tip.
+def weapon_parts(weapon: str):
     metal, wood, dark = GUN_METAL_MATERIAL, GUN_WOOD_MATERIAL, GUN_DARK_MATERIAL
     if weapon in ("Pistol1", "Pistol2"):
         length = 0.34 if weapon == "Pistol1" else 0.28
-        return ([("Box", metal, (0, 0.07, length / 2 - 0.06), (0.07, 0.09, length)),
-                 ("Box", dark, (0, -0.03, -0.02), (0.06, 0.16, 0.08))],
+        return ([("Barrel", "Box", metal, (0, 0.07, length / 2 - 0.06), (0.07, 0.09, length)),
+                 ("Grip", "Box", dark, (0, -0.03, -0.02), (0.06, 0.16, 0.08))],
                 (0, 0.07, length - 0.04))
     if weapon == "Shotgun":
-        return ([("Cylinder", metal, (0, 0.04, 0.45), (0.07, 0.45, 0.07), (90, 0, 0)),
-                 ("Box", wood, (0, 0.0, -0.12), (0.09, 0.14, 0.5)),
-                 ("Box", wood, (0, -0.02, 0.4), (0.1, 0.08, 0.25))],
+        return ([("Barrel", "Cylinder", metal, (0, 0.04, 0.45), (0.07, 0.45, 0.07), (90, 0, 0)),
+                 ("Stock", "Box", wood, (0, 0.0, -0.12), (0.09, 0.14, 0.5)),
+                 ("Grip", "Box", wood, (0, -0.02, 0.4), (0.1, 0.08, 0.25))],
                 (0, 0.04, 0.92))
     if weapon == "Sniper":
-        return ([("Cylinder", metal, (0, 0.05, 0.55), (0.05, 0.6, 0.05), (90, 0, 0)),
-                 ("Box", dark, (0, 0.0, -0.05), (0.08, 0.14, 0.6)),
-                 ("Cylinder", dark, (0, 0.16, 0.15), (0.07, 0.14, 0.07), (90, 0, 0))],
+        return ([("Barrel", "Cylinder", metal, (0, 0.05, 0.55), (0.05, 0.6, 0.05), (90, 0, 0)),
+                 ("Stock", "Box", dark, (0, 0.0, -0.05), (0.08, 0.14, 0.6)),
+                 ("Scope", "Cylinder", dark, (0, 0.16, 0.15), (0.07, 0.14, 0.07), (90, 0, 0))],
                 (0, 0.05, 1.15))
     if weapon == "Uzi":
-        return ([("Box", dark, (0, 0.05, 0.12), (0.08, 0.12, 0.36)),
-                 ("Box", dark, (0, -0.1, 0.06), (0.06, 0.2, 0.07)),
-                 ("Cylinder", metal, (0, 0.05, 0.34), (0.035, 0.06, 0.035), (90, 0, 0))],
+        return ([("Receiver", "Box", dark, (0, 0.05, 0.12), (0.08, 0.12, 0.36)),
+                 ("Magazine", "Box", dark, (0, -0.1, 0.06), (0.06, 0.2, 0.07)),
+                 ("Barrel", "Cylinder", metal, (0, 0.05, 0.34), (0.035, 0.06, 0.035), (90, 0, 0))],
                 (0, 0.05, 0.4))
     barrel = {"MachineGun": 0.75, "Ak47": 0.6, "M16": 0.65}[weapon]
     body_material = wood if weapon == "Ak47" else dark
-    parts = [("Box", body_material, (0, 0.0, 0.05), (0.09, 0.14, 0.7)),
-             ("Cylinder", metal, (0, 0.03, barrel / 2 + 0.35), (0.05, barrel / 2, 0.05), (90, 0, 0)),
-             ("Box", dark, (0, -0.13, 0.2), (0.06, 0.18, 0.08))]
+    parts = [("Stock", "Box", body_material, (0, 0.0, 0.05), (0.09, 0.14, 0.7)),
+             ("Barrel", "Cylinder", metal, (0, 0.03, barrel / 2 + 0.35), (0.05, barrel / 2, 0.05),
+              (90, 0, 0)),
+             ("Grip", "Box", dark, (0, -0.13, 0.2), (0.06, 0.18, 0.08))]
     if weapon == "MachineGun":
-        parts.append(("Box", metal, (0, -0.1, 0.32), (0.16, 0.14, 0.16)))
+        parts.append(("Magazine", "Box", metal, (0, -0.1, 0.32), (0.16, 0.14, 0.16)))
     return parts, (0, 0.03, barrel + 0.36)
 
 
-def _build_weapon_model(body: Body, arms: dict, weapon: str, pose: str) -> dict:
-    parts, tip = _weapon_parts(weapon)
-    model = body.add_child(arms, "Model" + weapon, position=hand_position(pose), active=False)
-    for index, part in enumerate(parts):
-        shape, material, position, scale = part[:4]
-        rotation = part[4] if len(part) > 4 else (0, 0, 0)
-        obj, _ = mesh(body.ids, f"Part{index}", shape, material, position, rotation, scale)
+def add_weapon_parts(ids: Ids, model: dict, weapon: str) -> tuple:
+    """Builds the weapon's parts under `model`; returns the barrel tip."""
+    parts, tip = weapon_parts(weapon)
+    for part in parts:
+        name, shape, material, position, scale = part[:5]
+        rotation = part[5] if len(part) > 5 else (0, 0, 0)
+        obj, _ = mesh(ids, name, shape, material, position, rotation, scale)
         add_child(model, obj)
+    return tip
+
+
+def _build_weapon_model(body: Body, arms: dict, weapon: str, pose: str) -> dict:
+    model = body.add_child(arms, "Model" + weapon, position=hand_position(pose), active=False)
+    tip = add_weapon_parts(body.ids, model, weapon)
     automatic = weapon in ("MachineGun", "Ak47", "Uzi", "M16")
     flash = body.add_child(model, "MuzzleFlash", position=tip, active=False)
     body.add_component(flash, "ParticleEmitter", effect="MuzzleFlash")
@@ -332,8 +339,9 @@ def _build_object_groups(body: Body, container: dict, members: dict, default: st
 
 
 def build_body(ids: Ids, name: str, tag: str | None = None, layer: int | None = None,
-               team: int = 1, weapons: bool = True) -> Body:
-    """A stickman root object with its bones, meshes, clip player and weapons view.
+               team: int = 1, weapons: bool = True, poses=tuple(POSES)) -> Body:
+    """A stickman root object with its bones, meshes, clip player and weapons view, with one
+    arm set per pose in `poses` (an unarmed character needs only "NoWeapon").
 
     The root carries the StickmanWeaponsView (`_isPlayer` false; the player's generator sets
     it), StickmanSounds and TeamMaterialSetter; the "Body" child carries the ClipPlayer.
@@ -388,7 +396,7 @@ def build_body(ids: Ids, name: str, tag: str | None = None, layer: int | None = 
 
     arm_sets = {}
     models = {}
-    for pose in POSES:
+    for pose in poses:
         arms = body.add_child(chest, ARMS_PREFIX + pose, position=(0, SHOULDER_Y, 0),
                               active=pose == "NoWeapon")
         body.bones[ARMS_PREFIX + pose] = arms
@@ -428,10 +436,16 @@ def build_body(ids: Ids, name: str, tag: str | None = None, layer: int | None = 
 
 # --- Ragdoll --------------------------------------------------------------------------------
 
+# Degrees the ragdoll's knees start bent forward.
+KNEE_BEND = 12
+
+
 def build_ragdoll(ids: Ids, name: str = "Ragdoll", team: int = 1, lifetime: float = 6.0,
-                  layer: int = 11) -> dict:
+                  layer: int = 11, freeze_delay: float = 0.5) -> dict:
     """A limp stickman of capsules and spheres on rigid bodies joined at hips, shoulders,
-    knees, elbows and neck; it falls where it is spawned and removes itself after `lifetime`.
+    knees, elbows and neck; it falls where it is spawned, freezes once it has lain still for
+    `freeze_delay` seconds (a frozen ragdoll costs the physics step nothing) and removes itself
+    after `lifetime`.
     """
     team_material = TEAM_MATERIALS[team]
     root = make_object(ids, name, layer=layer)
@@ -446,7 +460,8 @@ def build_ragdoll(ids: Ids, name: str = "Ragdoll", team: int = 1, lifetime: floa
         add_child(obj, visual)
         renderers.append(renderer)
         add_component(ids, obj, collider[0], **collider[1])
-        body = add_component(ids, obj, "Rigidbody", mass=mass, drag=0.1, angularDrag=0.5)
+        body = add_component(ids, obj, "Rigidbody", mass=mass, drag=0.1, angularDrag=0.5,
+                             freezeDelay=freeze_delay)
         if parent is not None:
             add_component(ids, obj, "CharacterJoint", connectedBody=ref(parents_body[parent]),
                           anchor=_round(anchor), axis=[0, 1, 0], swingLimit=70,
@@ -479,10 +494,15 @@ def build_ragdoll(ids: Ids, name: str = "Ragdoll", team: int = 1, lifetime: floa
         part(side + "UpperLeg", (sign * HIP_X, hip_y - UPPER_LEG / 2, 0), "Capsule",
              ("CapsuleCollider", {"radius": 0.09, "height": UPPER_LEG}),
              (0.17, UPPER_LEG / 2, 0.17), 1.5, parent="Pelvis", anchor=(0, UPPER_LEG / 2, 0))
-        part(side + "LowerLeg", (sign * HIP_X, hip_y - UPPER_LEG - LOWER_LEG / 2 - 0.02, 0),
+        # Slightly bent knees: a stickman balanced on straight legs would stand for seconds
+        # before it topples; bent ones buckle at once.
+        knee_y = hip_y - UPPER_LEG - 0.02
+        bend = math.radians(KNEE_BEND)
+        part(side + "LowerLeg",
+             (sign * HIP_X, knee_y - LOWER_LEG / 2 * math.cos(bend), -LOWER_LEG / 2 * math.sin(bend)),
              "Capsule", ("CapsuleCollider", {"radius": 0.08, "height": LOWER_LEG + 0.1}),
              (0.15, LOWER_LEG / 2 + 0.05, 0.15), 1.0, parent=side + "UpperLeg",
-             anchor=(0, LOWER_LEG / 2, 0))
+             anchor=(0, LOWER_LEG / 2, 0), rotation=(KNEE_BEND, 0, 0))
     add_component(ids, root, "TeamMaterialSetter", _materials=list(TEAM_MATERIALS),
                   _renderers=[ref(r) for r in renderers])
     add_component(ids, root, "DestroyAfterTime", TimerMax=lifetime)

@@ -206,6 +206,26 @@ def single_clip_animator(b, clip):
     return animator(b, [{"name": "Play", "clip": f"Animations/Hud/{clip}"}], [], "Play")
 
 
+def player_controls(b):
+    """The joystick bottom left, the shoot button and the turn button bottom right."""
+    knob = b.obj("Knob", [rect(b, (0.5, 0.5), (100, 100)), image(b, [1, 1, 1, 0.55], "Circle",
+                                                                  False)])
+    joystick = b.obj("Joystick", [rect(b, (0, 1), (250, 250), (44, -40), pivot=(0, 1)),
+                                  image(b, [1, 1, 1, 0.16], "Circle"),
+                                  b.comp("VirtualJoystick", knob=ref(knob), radius=80,
+                                         moveSpeed=6, turnSpeed=150)],
+                     [b.obj("Rim", [stretch(b), image(b, [1, 1, 1, 0.35], "Ring", False)]),
+                      knob])
+    bottom_right = (1, 1)
+    # Held rather than clicked, so keyboard and gamepad focus passes them by.
+    shoot = round_button(b, "ButtonShoot", (176, 176), bottom_right, (-48, -44),
+                         [0.9, 0.2, 0.15, 0.78], "Crosshair", pivot=bottom_right,
+                         navigable=False)
+    turn = round_button(b, "ButtonTurn", (104, 104), bottom_right, (-250, -58),
+                        [0.1, 0.12, 0.16, 0.62], "Turn", pivot=bottom_right, navigable=False)
+    return joystick, shoot, turn
+
+
 # --- The survival HUD -------------------------------------------------------------------------
 
 class Hud:
@@ -226,6 +246,7 @@ class Hud:
         blood = self.blood_screen()
         game = self.game_panel()
         pause = self.pause_panel()
+        self.add_settings(pause)
         over = self.game_over_panel()
         tip = self.zombie_tip()
         view.update(self.wiring)
@@ -235,6 +256,19 @@ class Hud:
                                         matchWidthOrHeight=0.5), view],
                   "children": [blood, game, pause, over, tip]}
         return canvas, view
+
+    def add_settings(self, pause):
+        """The player's settings on top of the pause panel, opened from a button of its own. A
+        part of the pause panel, they go with it when the game resumes."""
+        from settings_panel import settings_panel
+        b = self.b
+        panel = settings_panel(b)
+        pause["children"].append(b.obj("ButtonSettings", [
+            rect(b, (0, 0), (240, 64), (28, 28), pivot=(0, 0)),
+            image(b, [0.2, 0.36, 0.7, 0.95], "Pill"),
+            b.comp("UiButton", onClick=[call(panel, "SettingsPanel", "Open")])],
+            [b.obj("Label", [stretch(b), label(b, "SETTINGS", 26, WHITE)])]))
+        pause["children"].append(panel)
 
     def blood_screen(self):
         b = self.b
@@ -325,28 +359,31 @@ class Hud:
 
     def controls(self):
         b = self.b
-        knob = b.obj("Knob", [rect(b, (0.5, 0.5), (100, 100)), image(b, [1, 1, 1, 0.55], "Circle",
-                                                                      False)])
-        joystick = b.obj("Joystick", [rect(b, (0, 1), (250, 250), (44, -40), pivot=(0, 1)),
-                                      image(b, [1, 1, 1, 0.16], "Circle"),
-                                      b.comp("VirtualJoystick", knob=ref(knob), radius=80,
-                                             moveSpeed=6, turnSpeed=150)],
-                         [b.obj("Rim", [stretch(b), image(b, [1, 1, 1, 0.35], "Ring", False)]),
-                          knob])
+        joystick, shoot, turn = player_controls(b)
         bottom_right = (1, 1)
-        shoot = round_button(b, "ButtonShoot", (176, 176), bottom_right, (-48, -44),
-                             [0.9, 0.2, 0.15, 0.78], "Crosshair", pivot=bottom_right,
-                             navigable=False)
-        turn = round_button(b, "ButtonTurn", (104, 104), bottom_right, (-250, -58),
-                            [0.1, 0.12, 0.16, 0.62], "Turn", pivot=bottom_right,
-                            navigable=False)
         speech = round_button(b, "ButtonSpeech", (104, 104), bottom_right, (-78, -248),
                               [0.16, 0.6, 0.32, 0.8], "Speech",
                               [call(self.controller, "GameController", "OnSpeechFriendly")],
                               pivot=bottom_right, navigable=False)
         self.wiring.update(ButtonShootGO=ref(shoot), ButtonTurnGO=ref(turn),
                            _weaponShootButton=ref(shoot))
-        return [joystick, shoot, turn, speech]
+        return [joystick, shoot, turn, speech, self.robot_button()]
+
+    def robot_button(self):
+        """The special characters' energy ball, above the turn button. Its visible part is
+        what a finger presses; ButtonShootRobot hides it during the cooldown and removes the
+        whole button on the human sides."""
+        b = self.b
+        visuals = round_button(b, "Visuals", (110, 110), (0.5, 0.5), (0, 0),
+                               [0.15, 0.55, 0.95, 0.8], "EnergyBall", icon_scale=0.62,
+                               navigable=False)
+        bottom_right = (1, 1)
+        robot = b.obj("ButtonShootRobot", [rect(b, bottom_right, (110, 110), (-250, -190),
+                                                bottom_right)], [visuals])
+        robot["components"].append(b.comp("ButtonShootRobot", _visuals=ref(visuals)))
+        button = next(c for c in visuals["components"] if c["type"] == "UiButton")
+        button["onPress"] = [call(robot, "ButtonShootRobot", "OnPress")]
+        return robot
 
     def experience(self):
         b = self.b
@@ -450,6 +487,13 @@ class Hud:
 MATERIALS = {
     "Floor": {"color": [0.64, 0.64, 0.62, 1], "texture": "Images/Arena/Concrete.png",
               "scale": [19, 19]},
+    # Tiles of the yard's size on the corridors (75 x 8) and the mess halls (28 x 28).
+    "CorridorFloor": {"color": [0.6, 0.6, 0.58, 1], "texture": "Images/Arena/Concrete.png",
+                      "scale": [19, 2]},
+    "HallFloor": {"color": [0.56, 0.6, 0.56, 1], "texture": "Images/Arena/Concrete.png",
+                  "scale": [7, 7]},
+    "Table": {"color": [0.55, 0.4, 0.26, 1], "texture": "Images/Arena/Crate.png",
+              "scale": [5, 1]},
     "Wall": {"color": [0.62, 0.6, 0.58, 1]},
     "WallTop": {"color": [0.42, 0.42, 0.44, 1]},
     "Platform": {"color": [0.58, 0.62, 0.68, 1], "texture": "Images/Arena/Metal.png",
@@ -484,6 +528,14 @@ class Arena:
     HALF = 38.0
     WALL_HEIGHT = 4.0
     PLATFORM_TOP = 1.5
+    # The gates in the east and west walls open on corridors to the two mess halls, far
+    # enough out that food there is more than 120 units from the yard's middle: a food
+    # spawner only offers food again while the player is that far away.
+    GATE_HALF = 4.0
+    HALL_NEAR = 112.0
+    HALL_FAR = 140.0
+    HALL_HALF = 14.0
+    HALL_FOOD_X = 130.0
 
     def __init__(self, b):
         self.b = b
@@ -505,26 +557,62 @@ class Arena:
         so walls and cover only hide the player when they stand on their own."""
         return [self.floor(), *self.walls(), *self.platform(), *self.containers(),
                 *self.crates(), *self.barriers(), *self.towers(), *self.lamps(),
-                *self.markings()]
+                *self.markings(), *self.mess_hall("East", 1), *self.mess_hall("West", -1)]
 
     def floor(self):
         size = 2 * self.HALF
         return self.solid("Floor", (0, -0.5, 0), (size, 1, size), "Floor")
 
+    def wall(self, name, centre, scale):
+        """A wall standing on the floor, with its cap."""
+        height = self.WALL_HEIGHT
+        x, z = centre
+        return [self.solid(name, (x, height / 2, z), (scale[0], height, scale[1]), "Wall"),
+                self.decor(name + "Cap", (x, height + 0.1, z),
+                           (scale[0] + 0.2, 0.2, scale[1] + 0.2), "WallTop")]
+
+    def gated_wall(self, name, x, reach):
+        """A north-south wall at `x` from z = -reach to reach, with a corridor's gate in its
+        middle."""
+        gate = self.GATE_HALF
+        length = reach - gate
+        middle = (gate + reach) / 2
+        return [*self.wall(name + "North", (x, middle), (1, length)),
+                *self.wall(name + "South", (x, -middle), (1, length))]
+
     def walls(self):
-        h, height = self.HALF, self.WALL_HEIGHT
+        h = self.HALF
         length = 2 * h + 2
-        walls = []
-        for name, position, scale in (
-                ("WallNorth", (0, height / 2, h + 0.5), (length, height, 1)),
-                ("WallSouth", (0, height / 2, -h - 0.5), (length, height, 1)),
-                ("WallEast", (h + 0.5, height / 2, 0), (1, height, length)),
-                ("WallWest", (-h - 0.5, height / 2, 0), (1, height, length))):
-            walls.append(self.solid(name, position, scale, "Wall"))
-            cap = (position[0], height + 0.1, position[2])
-            walls.append(self.decor(name + "Cap", cap, (scale[0] + 0.2, 0.2, scale[2] + 0.2),
-                                    "WallTop"))
-        return walls
+        return [*self.wall("WallNorth", (0, h + 0.5), (length, 1)),
+                *self.wall("WallSouth", (0, -h - 0.5), (length, 1)),
+                *self.gated_wall("WallEast", h + 0.5, h + 1),
+                *self.gated_wall("WallWest", -h - 0.5, h + 1)]
+
+    def mess_hall(self, side, sign):
+        """A corridor from the yard's gate on one side to a walled mess hall with tables."""
+        h, gate = self.HALF, self.GATE_HALF
+        near, far, half = self.HALL_NEAR, self.HALL_FAR, self.HALL_HALF
+        corridor = near - h
+        corridor_x = sign * (h + corridor / 2)
+        hall_x = sign * (near + far) / 2
+        hall_width = far - near
+        parts = [
+            # The corridor floor reaches a unit into the yard, so the two floors meet.
+            self.solid(f"Corridor{side}Floor", (sign * (h - 1 + (corridor + 1) / 2), -0.5, 0),
+                       (corridor + 1, 1, 2 * gate), "CorridorFloor"),
+            *self.wall(f"Corridor{side}WallNorth", (corridor_x, gate + 0.5), (corridor, 1)),
+            *self.wall(f"Corridor{side}WallSouth", (corridor_x, -gate - 0.5), (corridor, 1)),
+            self.solid(f"Hall{side}Floor", (hall_x, -0.5, 0), (hall_width, 1, 2 * half),
+                       "HallFloor"),
+            *self.gated_wall(f"Hall{side}WallInner", sign * (near - 0.5), half + 1),
+            *self.wall(f"Hall{side}WallOuter", (sign * (far + 0.5), 0), (1, 2 * half + 2)),
+            *self.wall(f"Hall{side}WallNorth", (hall_x, half + 0.5), (hall_width, 1)),
+            *self.wall(f"Hall{side}WallSouth", (hall_x, -half - 0.5), (hall_width, 1)),
+        ]
+        for i, z in enumerate((-8, 8)):
+            parts.append(self.solid(f"Hall{side}Table{i}", (hall_x - sign * 3, 0.45, z),
+                                    (10, 0.9, 1.8), "Table"))
+        return parts
 
     def ramp(self, name, toward):
         """A ramp from the platform's edge down to the floor, `toward` +1 (north) or -1."""
@@ -614,8 +702,14 @@ def spawn_points(b, prefix, points):
 
 
 def enemy_spawner(b):
-    swat = spawn_points(b, "SwatPoint", [(x, 0, 32) for x in (-20, -10, 0, 10, 20)])
-    prisoners = spawn_points(b, "PrisonersPoint", [(x, 0, -32) for x in (-20, -10, 0, 10, 20)])
+    # Five points a side in the yard and one a side at the far end of each mess hall, so the
+    # halls see fighting too and are no hiding place.
+    hall = Arena.HALL_FAR - 6
+    swat = spawn_points(b, "SwatPoint", [*((x, 0, 32) for x in (-20, -10, 0, 10, 20)),
+                                         (-hall, 0, 10), (hall, 0, 10)])
+    prisoners = spawn_points(b, "PrisonersPoint",
+                             [*((x, 0, -32) for x in (-20, -10, 0, 10, 20)), (-hall, 0, -10),
+                              (hall, 0, -10)])
     other = spawn_points(b, "OtherPoint", [(-11, 0, 11), (11, 0, 11), (-11, 0, -11),
                                            (11, 0, -11)])
     spawner = b.comp("EnemySpawner", _positionsSWAT=[ref(p) for p in swat],
@@ -643,8 +737,9 @@ def health_pack(b):
 
 def pickup_spawners(b):
     platform = Arena.PLATFORM_TOP
+    hall = Arena.HALL_FOOD_X
     food = [b.obj(f"FoodSpawner{i}", [b.comp("FoodSpawner")], position=p)
-            for i, p in enumerate(((-31, 0, 21), (31, 0, -21), (-4, platform, 0)))]
+            for i, p in enumerate(((-hall, 0, 0), (hall, 0, 0), (-4, platform, 0)))]
     health = []
     for i, p in enumerate(((31, 0, 21), (-31, 0, -21), (4, platform, 0))):
         pack = health_pack(b)
@@ -750,7 +845,7 @@ def kill_text(name, text, size, color):
 
 def music():
     b = Builder()
-    root = b.obj("Music", [b.comp("AudioSource", clip="Sounds/Music.wav", loop=True, volume=0.6),
+    root = b.obj("Music", [b.comp("AudioSource", clip="Sounds/Music.wav", loop=True, volume=0.6, group="Music"),
                            b.comp("DontDestroyOnLoad")])
     return {"object": root}
 

@@ -171,6 +171,13 @@ def crosshair():
                  box(-0.8, 0.0, 0.2, 0.06), box(0.8, 0.0, 0.2, 0.06))
 
 
+def energy_ball():
+    """An orb with a ring round it and three sparks flying off, for the robot button."""
+    sparks = union(segment(0.55, -0.55, 0.85, -0.85, 0.07), segment(0.7, 0.0, 0.98, 0.0, 0.07),
+                   segment(0.55, 0.55, 0.85, 0.85, 0.07))
+    return union(circle(-0.1, 0.0, 0.42), ring(-0.1, 0.0, 0.66, 0.07), sparks)
+
+
 def panel():
     return box(0.0, 0.0, 0.98, 0.98, 0.3)
 
@@ -213,6 +220,7 @@ PICTURES = {
     "Turn": turn,
     "Speech": speech,
     "Crosshair": crosshair,
+    "EnergyBall": energy_ball,
 }
 
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
+#include "engine/platform/WindowControl.h"
 #include "engine/platform/sdl/ImGuiLayer.h"
 #include "engine/platform/sdl/SdlInputBridge.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -163,6 +164,9 @@ bool FrameLoop::PumpEvents(InputRecorder* recorder) {
 void FrameLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         UpdateScreenSize();
+    } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+               event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        engine_.GetSubsystem<Input>().OnFocusChanged(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
     }
 }
 
@@ -179,9 +183,20 @@ void FrameLoop::HandleShellKey(SDL_Keycode key) {
     if (key == SDLK_F3) {
         showFrameRate_ = !showFrameRate_;
     } else if (key == SDLK_F11) {
-        window_.ToggleFullscreen();
+        ToggleFullscreen();
     } else if (key == SDLK_F12) {
         screenshotWanted_ = true;
+    }
+}
+
+void FrameLoop::ToggleFullscreen() {
+    // Through the control, so that what the game reads of the window stays true.
+    if (auto* control = engine_.FindSubsystem<WindowControl>()) {
+        DisplayMode mode = control->Mode();
+        mode.fullscreen = !mode.fullscreen;
+        control->Request(mode);
+    } else {
+        window_.ToggleFullscreen();
     }
 }
 

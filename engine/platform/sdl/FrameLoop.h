@@ -35,6 +35,7 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void UpdateScreenSize();
     void HandleShellKey(SDL_Keycode key);
+    void ToggleFullscreen();
     void DrawFrameRate() const;
     void SaveScreenshot();
     std::filesystem::path NextScreenshotFile() const;

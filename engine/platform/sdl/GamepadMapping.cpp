@@ -20,19 +20,42 @@ float WithDeadZone(float value) {
     return std::abs(value) < kStickDeadZone ? 0.0f : value;
 }
 
-std::string_view DPadKey(SDL_GameControllerButton button) {
-    switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-        return "DPad Up";
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-        return "DPad Down";
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-        return "DPad Left";
-    default:
-        return "DPad Right";
-    }
+struct ButtonName {
+    SDL_GameControllerButton button;
+    std::string_view name;
+};
+
+constexpr ButtonName kButtonNames[] = {
+    {SDL_CONTROLLER_BUTTON_A, "A"},
+    {SDL_CONTROLLER_BUTTON_B, "B"},
+    {SDL_CONTROLLER_BUTTON_X, "X"},
+    {SDL_CONTROLLER_BUTTON_Y, "Y"},
+    {SDL_CONTROLLER_BUTTON_BACK, "Back"},
+    {SDL_CONTROLLER_BUTTON_GUIDE, "Guide"},
+    {SDL_CONTROLLER_BUTTON_START, "Start"},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, "LeftStick"},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, "RightStick"},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "LeftShoulder"},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "RightShoulder"},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, "DPadUp"},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "DPadDown"},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "DPadLeft"},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "DPadRight"},
+};
+
+std::string GamepadKey(std::string_view name) {
+    return std::string(Input::kGamepadKeyPrefix) + std::string(name);
 }
 } // namespace
+
+std::string GamepadMapping::KeyOf(SDL_GameControllerButton button) {
+    for (const auto& [known, name] : kButtonNames) {
+        if (known == button) {
+            return GamepadKey(name);
+        }
+    }
+    return {};
+}
 
 GamepadMapping::~GamepadMapping() = default;
 
@@ -50,8 +73,11 @@ bool GamepadMapping::Handle(const SDL_Event& event) {
         return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-        OnButton(static_cast<SDL_GameControllerButton>(event.cbutton.button),
-                 event.type == SDL_CONTROLLERBUTTONDOWN);
+        if (const std::string key =
+                KeyOf(static_cast<SDL_GameControllerButton>(event.cbutton.button));
+            !key.empty()) {
+            Hold(key, event.type == SDL_CONTROLLERBUTTONDOWN);
+        }
         return true;
     default:
         return false;
@@ -70,15 +96,13 @@ void GamepadMapping::Close(SDL_JoystickID id) {
     // A controller pulled out mid-move must not leave the player walking or shooting.
     input_.SetAxisSource("Horizontal", kAxisSource, 0.0f);
     input_.SetAxisSource("Vertical", kAxisSource, 0.0f);
-    for (auto [key, holders] :
-         {std::pair{kShootKey, &shootHolders_}, std::pair{kTurnKey, &turnHolders_},
-          std::pair{kBackKey, &backHolders_}, std::pair{kSubmitKey, &submitHolders_}}) {
-        if (*holders > 0) {
-            *holders = 0;
+    for (auto& [key, holders] : holders_) {
+        if (holders > 0) {
+            holders = 0;
             input_.OnKeyUp(key);
         }
     }
-    triggerHeld_ = false;
+    leftTriggerHeld_ = rightTriggerHeld_ = false;
 }
 
 void GamepadMapping::OnAxis(SDL_GameControllerAxis axis, float value) {
@@ -87,53 +111,30 @@ void GamepadMapping::OnAxis(SDL_GameControllerAxis axis, float value) {
         input_.SetAxisSource("Horizontal", kAxisSource, WithDeadZone(value));
         break;
     case SDL_CONTROLLER_AXIS_LEFTY:
-        // SDL's stick y grows downwards; the game's "Vertical" is +1 forwards.
+        // SDL's stick y grows downwards; "Vertical" is +1 forwards.
         input_.SetAxisSource("Vertical", kAxisSource, -WithDeadZone(value));
         break;
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: {
-        const bool held = value > kTriggerPressed;
-        if (held != triggerHeld_) {
-            triggerHeld_ = held;
-            Hold(kShootKey, shootHolders_, held);
-        }
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+        OnTrigger("LeftTrigger", leftTriggerHeld_, value);
         break;
-    }
-    default:
-        break;
-    }
-}
-
-void GamepadMapping::OnButton(SDL_GameControllerButton button, bool down) {
-    switch (button) {
-    case SDL_CONTROLLER_BUTTON_A:
-        Hold(kShootKey, shootHolders_, down);
-        Hold(kSubmitKey, submitHolders_, down);
-        break;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-        // One d-pad direction at a time is plenty for moving a focus; no holders to count.
-        if (down) {
-            input_.OnKeyDown(DPadKey(button));
-        } else {
-            input_.OnKeyUp(DPadKey(button));
-        }
-        break;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-        Hold(kTurnKey, turnHolders_, down);
-        break;
-    case SDL_CONTROLLER_BUTTON_BACK:
-    case SDL_CONTROLLER_BUTTON_START:
-        Hold(kBackKey, backHolders_, down);
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+        OnTrigger("RightTrigger", rightTriggerHeld_, value);
         break;
     default:
         break;
     }
 }
 
-void GamepadMapping::Hold(std::string_view key, int& holders, bool down) {
+void GamepadMapping::OnTrigger(std::string_view key, bool& held, float value) {
+    const bool pressed = value > kTriggerPressed;
+    if (pressed != held) {
+        held = pressed;
+        Hold(GamepadKey(key), pressed);
+    }
+}
+
+void GamepadMapping::Hold(const std::string& key, bool down) {
+    int& holders = holders_[key];
     const int before = holders;
     holders = std::max(0, holders + (down ? 1 : -1));
     if (before == 0 && holders > 0) {

@@ -3,26 +3,24 @@
 #include <SDL.h>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine {
 
 class Input;
 
-// Game controllers, hot-plugged, played like the keyboard and the on-screen kit:
-// - the left stick drives the "Horizontal" and "Vertical" axes (up is +1);
-// - the right trigger or the A button shoots, as the key "Left Ctrl";
-// - either shoulder button turns, as the key "Q";
-// - Back and Start act as the key "Escape" (the phone's Back button);
-// - the d-pad sends "DPad Up" ... "DPad Right" and A also sends "Return", which move and press
-//   the focus of the menus (UiFocusNavigator); in play nothing listens to those.
+// Game controllers, hot-plugged. The left stick drives the "Horizontal" and "Vertical" axes
+// (up is +1); every button is a key named "Gamepad " and the button ("Gamepad A",
+// "Gamepad Start", "Gamepad LeftShoulder"), and each trigger is a key that is held while it is
+// pressed more than half way ("Gamepad LeftTrigger", "Gamepad RightTrigger"). What the keys do
+// is the content's to say, through the input actions.
 class GamepadMapping {
 public:
-    static constexpr std::string_view kShootKey = "Left Ctrl";
-    static constexpr std::string_view kTurnKey = "Q";
-    static constexpr std::string_view kBackKey = "Escape";
-    static constexpr std::string_view kSubmitKey = "Return";
     static constexpr std::string_view kAxisSource = "gamepad";
+
+    // The key of a button, "Gamepad A"; empty for a button this mapping does not know.
+    static std::string KeyOf(SDL_GameControllerButton button);
 
     explicit GamepadMapping(Input& input)
         : input_(input) {}
@@ -43,17 +41,15 @@ private:
     void Open(int deviceIndex);
     void Close(SDL_JoystickID id);
     void OnAxis(SDL_GameControllerAxis axis, float value);
-    void OnButton(SDL_GameControllerButton button, bool down);
-    // Keys held by several controls go up only when the last of them is released.
-    void Hold(std::string_view key, int& holders, bool down);
+    void OnTrigger(std::string_view key, bool& held, float value);
+    // A key held on several controllers goes up only when the last of them lets go.
+    void Hold(const std::string& key, bool down);
 
     Input& input_;
     std::map<SDL_JoystickID, std::unique_ptr<SDL_GameController, Closer>> controllers_;
-    int shootHolders_ = 0;
-    int turnHolders_ = 0;
-    int backHolders_ = 0;
-    int submitHolders_ = 0;
-    bool triggerHeld_ = false;
+    std::map<std::string, int, std::less<>> holders_;
+    bool leftTriggerHeld_ = false;
+    bool rightTriggerHeld_ = false;
 };
 
 } // namespace engine

@@ -51,12 +51,12 @@ std::optional<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::st
         return std::nullopt;
     }
     std::uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.fullscreen) {
+    if (settings.display.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     SDL_Window* window =
         SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         settings.size.x, settings.size.y, flags);
+                         settings.display.size.x, settings.display.size.y, flags);
     if (window == nullptr) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(kSubsystems);
@@ -70,7 +70,7 @@ std::optional<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::st
         return std::nullopt;
     }
     // Some drivers (Xvfb's) refuse a swap interval; the game then runs unsynchronised.
-    SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+    SDL_GL_SetSwapInterval(settings.display.vsync ? 1 : 0);
     return SdlWindow(window, context, IsOffscreenDriver());
 }
 
@@ -107,6 +107,15 @@ void SdlWindow::Swap() {
         glFinish();
     }
     SDL_GL_SwapWindow(window_);
+}
+
+void SdlWindow::Apply(const DisplayMode& mode) {
+    // The windowed size is kept while fullscreen, for when the player leaves it.
+    SDL_SetWindowFullscreen(window_, mode.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!mode.fullscreen) {
+        SDL_SetWindowSize(window_, mode.size.x, mode.size.y);
+    }
+    SDL_GL_SetSwapInterval(mode.vsync ? 1 : 0);
 }
 
 void SdlWindow::ToggleFullscreen() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/platform/WindowControl.h"
 
 #include <SDL.h>
 #include <optional>
@@ -10,9 +11,7 @@ namespace engine {
 
 struct WindowSettings {
     std::string title = "Riot Yard";
-    glm::ivec2 size{1280, 720};
-    bool fullscreen = false;
-    bool vsync = true;
+    DisplayMode display;
 };
 
 // The game's window with its GL context (3.3 core, or ES 3.0 where that is all there is).
@@ -36,6 +35,9 @@ public:
     glm::ivec2 DrawableSize() const;
 
     void ToggleFullscreen();
+    // Resizes the window (its windowed size), enters or leaves fullscreen, sets the swap
+    // interval.
+    void Apply(const DisplayMode& mode);
     // Presents the frame.
     void Swap();
 

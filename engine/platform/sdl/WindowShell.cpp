@@ -42,12 +42,33 @@ private:
     UiSystem* ui_;
 };
 
+// Lets the game change the window's mode while it is open.
+class WindowControlScope {
+public:
+    WindowControlScope(Engine& engine, SdlWindow& window, const DisplayMode& opened)
+        : control_(engine.FindSubsystem<WindowControl>()) {
+        if (control_ != nullptr) {
+            control_->Request(opened);
+            control_->Attach([&window](const DisplayMode& mode) { window.Apply(mode); });
+        }
+    }
+    WindowControlScope(const WindowControlScope&) = delete;
+    WindowControlScope& operator=(const WindowControlScope&) = delete;
+    ~WindowControlScope() {
+        if (control_ != nullptr) {
+            control_->Attach(nullptr);
+        }
+    }
+
+private:
+    WindowControl* control_;
+};
+
 } // namespace
 
 int WindowShell::Run(Engine& engine, const WindowOptions& options) {
     std::string error;
-    auto window =
-        SdlWindow::Open({options.title, options.size, options.fullscreen, options.vsync}, error);
+    auto window = SdlWindow::Open({options.title, options.display}, error);
     if (!window) {
         std::cerr << "riotyard: " << error << " (run with --headless to play without one)\n";
         return kNoWindow;
@@ -56,6 +77,8 @@ int WindowShell::Run(Engine& engine, const WindowOptions& options) {
     ToolsGuiScope toolsGui(engine, imgui);
     gl::GlRenderer renderer(engine);
     SdlInputBridge bridge(engine.GetSubsystem<Input>());
+
+    const WindowControlScope control(engine, *window, options.display);
 
     FrameLoop loop(engine, *window, bridge, imgui, renderer);
     ScreenCapture* capture = engine.FindSubsystem<ScreenCapture>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/platform/WindowControl.h"
 
 #include <filesystem>
 #include <functional>
@@ -13,9 +14,7 @@ class Engine;
 class InputRecorder;
 
 struct WindowOptions {
-    glm::ivec2 size{1280, 720};
-    bool fullscreen = false;
-    bool vsync = true;
+    DisplayMode display;
     std::string title = "Riot Yard";
     // Written from the last frame drawn, once the run ends.
     std::filesystem::path screenshot;
@@ -33,7 +32,8 @@ struct WindowOptions {
 // frame loop. Each frame steps the engine with the real time since the last one, capped at
 // kMaxFrameTime so a stall (a breakpoint, a dragged window) does not teleport anything, then
 // draws the scene, the canvas and the development tools. F11 toggles fullscreen; closing the
-// window or Engine::Quit() ends the run.
+// window or Engine::Quit() ends the run. While the window is open, the engine's WindowControl
+// (when it has one) reads the window's mode and changes it.
 //
 // The engine must be made with `headless = false` and have its modules installed (render, UI
 // and input at least) and its first scene loaded or pending.

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlResources.h"
 
+#include "engine/render/MipChain.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -75,7 +77,7 @@ ShaderProgram::ShaderProgram(std::string_view vertexBody, std::string_view fragm
     }
 }
 
-Texture::Texture(int width, int height, std::span<const std::uint8_t> rgba, bool repeat)
+Texture::Texture(int width, int height)
     : width_(width)
     , height_(height) {
     GLuint name = 0;
@@ -83,11 +85,17 @@ Texture::Texture(int width, int height, std::span<const std::uint8_t> rgba, bool
     name_ = TextureName(name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+Texture::Texture(int width, int height, std::span<const std::uint8_t> rgba, bool repeat)
+    : Texture(width, height) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  rgba.data());
     const bool plain = width == 1 && height == 1;
-    if (!plain) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+    GLint level = 0;
+    for (const MipLevel& mip : MipChain(width, height, rgba)) {
+        glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, mip.width, mip.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, mip.rgba.data());
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     plain ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
@@ -95,6 +103,22 @@ Texture::Texture(int width, int height, std::span<const std::uint8_t> rgba, bool
     const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+Texture Texture::Coverage(int width, int height, std::span<const std::uint8_t> coverage) {
+    Texture texture(width, height);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 coverage.data());
+    // One swizzle at a time: OpenGL ES has no GL_TEXTURE_SWIZZLE_RGBA.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
 }
 
 void Texture::Bind(int unit) const {

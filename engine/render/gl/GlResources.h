@@ -63,17 +63,22 @@ private:
     ProgramName program_;
 };
 
-// An RGBA8 texture: linear filtering with mipmaps, except for single-pixel textures (plain
-// colours), which sample as cheaply as a texture can.
+// An RGBA8 texture: linear filtering with mipmaps (see MipChain), except for single-pixel
+// textures (plain colours), which sample as cheaply as a texture can.
 class Texture {
 public:
     Texture(int width, int height, std::span<const std::uint8_t> rgba, bool repeat);
+    // White, with one byte of coverage a pixel as its alpha: a glyph atlas. No mipmaps, since
+    // text is drawn at the size it was baked for; a quarter of the memory of RGBA.
+    static Texture Coverage(int width, int height, std::span<const std::uint8_t> coverage);
 
     void Bind(int unit = 0) const;
     int Width() const { return width_; }
     int Height() const { return height_; }
 
 private:
+    Texture(int width, int height);
+
     TextureName name_;
     int width_;
     int height_;

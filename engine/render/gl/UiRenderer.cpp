@@ -22,16 +22,6 @@ TextAlign ToTextAlign(TextAlignment alignment) {
     return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
 }
 
-// The coverage atlas as white pixels whose alpha is the coverage.
-std::vector<std::uint8_t> CoverageToRgba(std::span<const std::uint8_t> coverage) {
-    std::vector<std::uint8_t> rgba;
-    rgba.reserve(coverage.size() * 4);
-    for (const std::uint8_t alpha : coverage) {
-        rgba.insert(rgba.end(), {255, 255, 255, alpha});
-    }
-    return rgba;
-}
-
 } // namespace
 
 std::shared_ptr<const FontFile> LoadUiFont(const AssetFiles& assets) {
@@ -138,8 +128,8 @@ void UiRenderer::Flush() {
 const Texture& UiRenderer::FontTexture(const BakedFont& font) {
     auto& texture = fontTextures_[&font];
     if (!texture) {
-        texture = std::make_unique<Texture>(font.AtlasWidth(), font.AtlasHeight(),
-                                            CoverageToRgba(font.AtlasPixels()), false);
+        texture = std::make_unique<Texture>(
+            Texture::Coverage(font.AtlasWidth(), font.AtlasHeight(), font.AtlasPixels()));
     }
     return *texture;
 }

@@ -193,3 +193,36 @@ TEST_F(ClipPlayerTest, ContentListsClipsByPathAndPlaysTheDefaultOneWhenEnabled) 
 }
 
 } // namespace
+
+// The upper body and the legs of one figure play the same clip objects on two players, each
+// moving only its own part; "Armour" shares a name prefix with "Arm" but is not below it.
+TEST_F(ClipPlayerTest, MixingPathsLimitAPlayerToItsPartOfTheBody) {
+    engine::GameObject& leg = world->Create("Leg");
+    leg.transform().SetParent(&body->transform(), false);
+    engine::GameObject& armour = world->Create("Armour");
+    armour.transform().SetParent(&body->transform(), false);
+    assets.Write("Animations/Stride.json", R"({"length": 1, "curves": [
+        {"path": "Arm", "position": [[0, [0, 0, 0]], [1, [10, 0, 0]]]},
+        {"path": "Leg", "position": [[0, [0, 0, 0]], [1, [0, 10, 0]]]},
+        {"path": "Armour", "position": [[0, [0, 0, 0]], [1, [0, 0, 10]]]}]})");
+    const auto stride =
+        engine().GetSubsystem<engine::AnimationSystem>().LoadClip("Animations/Stride");
+    auto& top = body->AddComponent<ClipPlayer>();
+    top.SetMixingPaths({"Arm"});
+    top.AddClip("Stride", stride);
+    auto& legs = body->AddComponent<ClipPlayer>();
+    legs.SetMixingPaths({"Leg"});
+    legs.AddClip("Stride", stride);
+
+    top.Play("Stride");
+    world->Step(4, kDt);
+    EXPECT_FLOAT_EQ(ArmX(), 5.0f);
+    EXPECT_FLOAT_EQ(leg.transform().LocalPosition().y, 0.0f) << "the legs did not play yet";
+    EXPECT_FLOAT_EQ(armour.transform().LocalPosition().z, 0.0f);
+    legs.Play("Stride");
+    world->Step(2, kDt);
+    EXPECT_FLOAT_EQ(ArmX(), 7.5f);
+    EXPECT_FLOAT_EQ(leg.transform().LocalPosition().y, 2.5f);
+    EXPECT_FLOAT_EQ(armour.transform().LocalPosition().z, 0.0f) << "no player mixes it in";
+    EXPECT_FALSE(world->log().Contains("Animation: no object \"Leg\" below \"Body\""));
+}

@@ -133,6 +133,28 @@ TEST_F(AudioSourceTest, TheGlobalVolumeScalesEveryVoiceAtOnce) {
     EXPECT_EQ(backend->PlayingVolumes(), (std::vector<float>{1.0f, 0.5f}));
 }
 
+TEST_F(AudioSourceTest, ThePlayersMasterAndGroupVolumesScaleOnlyTheirSounds) {
+    source->SetLoop(true);
+    source->Play();
+    auto& music = world->Create("Radio").AddComponent<AudioSource>();
+    music.SetGroup(engine::SoundGroup::Music);
+    music.SetClip(half);
+    music.SetLoop(true);
+    music.Play();
+    audio().SetGlobalVolume(0.5f);
+
+    audio().SetGroupVolume(engine::SoundGroup::Music, 0.5f);
+    EXPECT_EQ(backend->PlayingVolumes(), (std::vector<float>{0.5f, 0.25f}));
+    audio().SetGroupVolume(engine::SoundGroup::Effects, 0.0f);
+    audio().SetMasterVolume(0.5f);
+    EXPECT_EQ(backend->PlayingVolumes(), (std::vector<float>{0.0f, 0.125f}));
+
+    // A one-shot follows its source's group, and a muted group stays muted for new sounds.
+    music.PlayOneShot(half);
+    source->PlayOneShot(half);
+    EXPECT_EQ(backend->PlayingVolumes(), (std::vector<float>{0.0f, 0.125f, 0.125f, 0.0f}));
+}
+
 TEST_F(AudioSourceTest, ContentNamesClipsByPathAndSourcesPlayOnAwake) {
     assets.Write("Sounds/Broken.wav", "not a sound");
     assets.Write("Resources/Sounds/Shot.json", R"({"object": {"name": "Shot", "components": [

@@ -1,6 +1,8 @@
 #include "support/TestWorld.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,25 @@ public:
 private:
     std::vector<std::string>& journal_;
     bool spawned_ = false;
+};
+
+// Takes part in LateUpdate only.
+class LateRecorder : public Component {
+public:
+    LateRecorder(std::vector<std::string>& journal, std::string label)
+        : journal_(journal)
+        , label_(std::move(label)) {}
+    void LateUpdate() override { journal_.push_back(label_ + ".LateUpdate"); }
+
+private:
+    std::vector<std::string>& journal_;
+    std::string label_;
+};
+
+// Overrides nothing itself; takes part in what Recorder does.
+class QuietRecorder : public Recorder {
+public:
+    using Recorder::Recorder;
 };
 
 class LifecycleTest : public ::testing::Test {
@@ -132,6 +153,42 @@ TEST_F(LifecycleTest, DestroyingOneComponentKeepsItsObject) {
     EXPECT_NE(std::find(journal.begin(), journal.end(), "kept.Update"), journal.end());
 }
 
+TEST_F(LifecycleTest, FrameStepsVisitOnlyWhatEachTypeOverridesInCreationOrder) {
+    using Step = Component::Step;
+    GameObject& object = world.Create("A");
+    auto& first = object.AddComponent<Recorder>(journal, "first");
+    auto& late = object.AddComponent<LateRecorder>(journal, "late");
+    auto& quiet = object.AddComponent<QuietRecorder>(journal, "quiet");
+    // Made without Component::Make, a component takes part in every step.
+    auto& unknown = static_cast<LateRecorder&>(
+        object.AddComponent(std::make_unique<LateRecorder>(journal, "unknown")));
+    EXPECT_TRUE(first.TakesPart(Step::Update) && first.TakesPart(Step::LateUpdate));
+    EXPECT_FALSE(first.TakesPart(Step::Gui));
+    EXPECT_FALSE(late.TakesPart(Step::Update) || late.TakesPart(Step::Gui));
+    EXPECT_TRUE(late.TakesPart(Step::LateUpdate));
+    EXPECT_TRUE(quiet.TakesPart(Step::Update) && quiet.TakesPart(Step::LateUpdate));
+    EXPECT_TRUE(unknown.TakesPart(Step::Update) && unknown.TakesPart(Step::Gui) &&
+                unknown.TakesPart(Step::TriggerContacts));
+    EXPECT_FALSE(first.TakesPart(Step::TriggerContacts));
+
+    world.Step(1);
+    journal.clear();
+    world.Step(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first.Update", "quiet.Update", "first.LateUpdate",
+                                                 "late.LateUpdate", "quiet.LateUpdate",
+                                                 "unknown.LateUpdate"}));
+
+    // The lists close up behind a destroyed component and take new ones at their end.
+    world.engine().Destroy(first);
+    world.Step(1);
+    object.AddComponent<Recorder>(journal, "last");
+    journal.clear();
+    world.Step(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"last.Start", "quiet.Update", "last.Update",
+                                                 "late.LateUpdate", "quiet.LateUpdate",
+                                                 "unknown.LateUpdate", "last.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, ObjectsMarkedToSurviveOutliveASceneLoad) {
     GameObject& music = world.Create("Music");
     world.Create("Prop");
@@ -139,6 +196,26 @@ TEST_F(LifecycleTest, ObjectsMarkedToSurviveOutliveASceneLoad) {
     world.engine().scenes().CreateScene("Next");
     EXPECT_NE(world.engine().FindObject("Music"), nullptr);
     EXPECT_EQ(world.engine().FindObject("Prop"), nullptr);
+}
+
+// A level spawns into the active (host) scene and parents the object under one of its own: the
+// child must go with the level, and unloading both must free it exactly once.
+TEST_F(LifecycleTest, AChildPutUnderAnotherScenesObjectGoesWithThatScene) {
+    engine::Scene& level =
+        world.engine().scenes().CreateScene("Level", engine::SceneLoadMode::Additive);
+    GameObject& holder = world.Create("Spawner");
+    world.engine().MoveToScene(holder, level);
+    // New objects go to the active scene, the first one loaded.
+    GameObject& pickup = world.Create("Pickup");
+    ASSERT_EQ(&pickup.scene(), &world.scene());
+    pickup.AddComponent<Recorder>(journal, "pickup");
+    Handle<GameObject> pickupHandle(pickup);
+    pickup.transform().SetParent(&holder.transform());
+    EXPECT_EQ(&pickup.scene(), &level);
+
+    world.engine().scenes().CreateScene("Next");
+    EXPECT_FALSE(pickupHandle);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "pickup.OnDestroy"), 1);
 }
 
 } // namespace

@@ -69,6 +69,84 @@ TEST_F(InputTest, KeysGoDownAreHeldAndGoUpByName) {
     EXPECT_FALSE(input.GetKey("Z"));
 }
 
+TEST_F(InputTest, AnActionIsHeldWhileAnyOfItsKeysIs) {
+    input.SetActions({{"Fire", {"Left Ctrl", "Gamepad A"}}});
+    struct Frame {
+        std::vector<std::string> down;
+        std::vector<std::string> up;
+        bool held;
+        bool wentDown;
+        bool wentUp;
+    };
+    const Frame frames[] = {
+        {{"Left Ctrl"}, {}, true, true, false},
+        {{"Gamepad A"}, {}, true, false, false},
+        {{}, {"Left Ctrl"}, true, false, false},
+        {{}, {"Gamepad A"}, false, false, true},
+        {{}, {}, false, false, false},
+        // A tap between two frames goes down and up in the one frame.
+        {{"Gamepad A"}, {"Gamepad A"}, false, true, true},
+        {{"W"}, {}, false, false, false},
+    };
+    int index = 0;
+    for (const Frame& frame : frames) {
+        for (const std::string& key : frame.down) {
+            input.OnKeyDown(key);
+        }
+        for (const std::string& key : frame.up) {
+            input.OnKeyUp(key);
+        }
+        world.Step();
+        EXPECT_EQ(input.GetAction("Fire"), frame.held) << "frame " << index;
+        EXPECT_EQ(input.GetActionDown("Fire"), frame.wentDown) << "frame " << index;
+        EXPECT_EQ(input.GetActionUp("Fire"), frame.wentUp) << "frame " << index;
+        ++index;
+    }
+    EXPECT_FALSE(input.HasAction("Jump"));
+    EXPECT_FALSE(input.GetAction("Jump"));
+}
+
+TEST(InputActionsContentTest, TheContentsActionsFileBindsTheActions) {
+    testing_support::TempDir assets;
+    assets.Write("Input/Actions.json", R"({"Pause": ["P", "Gamepad Start"]})");
+    testing_support::TestWorld world{{assets.Path(), {}, 1, engine::InstallInput}};
+    Input& input = world.engine().GetSubsystem<Input>();
+    input.OnKeyDown("Gamepad Start");
+    world.Step();
+    EXPECT_TRUE(input.GetActionDown("Pause"));
+    EXPECT_EQ(world.engine().ContentErrorCount(), 0);
+}
+
+TEST(InputActionsContentTest, AMalformedActionsFileIsAContentError) {
+    for (const char* broken : {R"({"Pause": "P"})", R"({"Pause": [1]})", R"(["P"])", R"({)"}) {
+        testing_support::TempDir assets;
+        assets.Write("Input/Actions.json", broken);
+        testing_support::TestWorld world{{assets.Path(), {}, 1, engine::InstallInput}};
+        EXPECT_EQ(world.engine().ContentErrorCount(), 1) << broken;
+        EXPECT_FALSE(world.engine().GetSubsystem<Input>().HasAction("Pause")) << broken;
+    }
+}
+
+TEST_F(InputTest, TheWindowsFocusIsLostForAFrameOnlyWhenItStaysLost) {
+    EXPECT_TRUE(input.HasFocus()) << "without a window the game has the focus";
+    input.OnFocusChanged(false);
+    world.Step();
+    EXPECT_TRUE(input.FocusLostThisFrame());
+    EXPECT_FALSE(input.HasFocus());
+    world.Step();
+    EXPECT_FALSE(input.FocusLostThisFrame());
+
+    input.OnFocusChanged(true);
+    world.Step();
+    EXPECT_TRUE(input.HasFocus());
+    // Lost and won back between two frames: the game never saw it go.
+    input.OnFocusChanged(false);
+    input.OnFocusChanged(true);
+    world.Step();
+    EXPECT_FALSE(input.FocusLostThisFrame());
+    EXPECT_TRUE(input.HasFocus());
+}
+
 TEST_F(InputTest, TouchesKeepTheirOrderAndAQuickTapLastsAFrame) {
     input.OnTouchDown(9, {0.8f, 0.5f});
     input.OnTouchDown(2, {0.1f, 0.9f});

@@ -144,5 +144,37 @@ TEST_F(NavigationTest, AgentMovedByCodeCarriesOnFromWhereItWasPut) {
     EXPECT_LT(glm::distance(Flat(agent.transform().Position()), Vec3(8, 0, 8)), 0.2f);
 }
 
+// An agent that stands where a finished walk ended sets off for its next destination like any
+// other: the agent that walked, one told to stop where it stands (as a stickman that goes idle),
+// and a new agent that took the walker's place in the crowd.
+TEST_F(NavigationTest, AnAgentAtTheEndOfAFinishedWalkSetsOffForItsNextDestination) {
+    enum class Then { WalkOn, StopWhereItStands, MakeWayForANewAgent };
+    for (const Then then : {Then::WalkOn, Then::StopWhereItStands, Then::MakeWayForANewAgent}) {
+        engine::NavMeshAgent* agent = &Agent({-8, 0, 0}, "Walker");
+        BakeAndSettle();
+        ASSERT_TRUE(agent->SetDestination({0, 0, 0}));
+        world.StepSeconds(4.0f);
+        ASSERT_LT(agent->RemainingDistance(), 0.2f);
+        if (then == Then::StopWhereItStands) {
+            agent->SetDestination(agent->transform().Position());
+            world.StepSeconds(0.5f);
+        }
+        if (then == Then::MakeWayForANewAgent) {
+            world.engine().Destroy(agent->gameObject());
+            world.Step();
+            agent = &Agent(Vec3(0.0f), "Successor");
+            world.Step();
+        }
+
+        ASSERT_TRUE(agent->SetDestination({8, 0, 0}));
+        world.StepSeconds(4.0f);
+
+        EXPECT_LT(glm::distance(Flat(agent->transform().Position()), Vec3(8, 0, 0)), 0.2f)
+            << "case " << static_cast<int>(then);
+        world.engine().Destroy(agent->gameObject());
+        world.Step();
+    }
+}
+
 } // namespace
 } // namespace navigation_test

@@ -22,6 +22,18 @@ TEST_F(NavigationTest, MeshCoversTheFloorButNotObstaclesOrTheirTops) {
     EXPECT_TRUE(navigation().SamplePosition({3.0f, 0, 0}, 0.15f));
 }
 
+TEST_F(NavigationTest, AWalkConnectsPointsAroundAWallButNotAcrossAGap) {
+    // A wall across most of the floor, and an island beyond a gap off its east edge.
+    Block("Wall", {-3, 1, 0}, {24, 2, 1});
+    Block("Island", {25, -0.5f, 0}, {10, 1, 10});
+    ASSERT_TRUE(navigation().Bake());
+    const engine::NavMesh& mesh = *navigation().Mesh();
+    const Vec3 reach(1.0f, 2.0f, 1.0f);
+    EXPECT_TRUE(mesh.Connects({-10, 0, -8}, {-10, 0, 8}, reach)) << "round the wall's end";
+    EXPECT_FALSE(mesh.Connects({0, 0, -8}, {25, 0, 0}, reach)) << "over the gap";
+    EXPECT_FALSE(mesh.Connects({0, 0, -8}, {0, 0, 100}, reach)) << "nowhere near the mesh";
+}
+
 TEST_F(NavigationTest, OnlyStillSolidCollidersAreBaked) {
     const auto& physics = world.engine().GetSubsystem<engine::Physics>();
     const auto colliderOf = [](engine::GameObject& object) {

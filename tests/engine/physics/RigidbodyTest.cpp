@@ -59,7 +59,79 @@ TEST_F(RigidbodyTest, FallsOntoTheFloorAndRests) {
     world.StepSeconds(3.0f);
     EXPECT_NEAR(body.transform().Position().y, 0.5f, 0.05f);
     EXPECT_NEAR(glm::length(body.Velocity()), 0.0f, 0.05f);
+    EXPECT_FALSE(body.IsFrozen()) << "only bodies given a freeze delay freeze";
 }
+
+TEST_F(RigidbodyTest, ABodyThatLiesStillFreezesUntilCodePushesIt) {
+    Floor();
+    Rigidbody& body = Crate({0, 3, 0});
+    body.SetFreezeDelay(0.5f);
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(body.IsFrozen()) << "falling";
+    world.StepSeconds(2.0f);
+    EXPECT_TRUE(body.IsFrozen());
+    EXPECT_NEAR(body.transform().Position().y, 0.5f, 0.05f);
+    const auto hit = physics().Raycast({0, 0.5f, -5}, {0, 0, 1});
+    ASSERT_TRUE(hit) << "a frozen body is still solid";
+    EXPECT_EQ(hit->object, &body.gameObject());
+
+    body.AddForce({0, 0, 3}, ForceMode::Impulse);
+    world.Step();
+    EXPECT_FALSE(body.IsFrozen());
+    world.StepSeconds(0.5f);
+    EXPECT_GT(body.transform().Position().z, 0.3f);
+}
+
+TEST_F(RigidbodyTest, JointedBodiesFreezeAndThawTogether) {
+    Floor();
+    Rigidbody& left = Crate({0, 0.5f, 0});
+    Rigidbody& right = Crate({1.2f, 0.5f, 0});
+    right.gameObject().AddComponent<engine::CharacterJoint>().SetConnectedBody(&left);
+    left.SetFreezeDelay(0.2f);
+    world.StepSeconds(1.0f);
+    EXPECT_FALSE(left.IsFrozen()) << "its partner may not freeze";
+
+    right.SetFreezeDelay(0.2f);
+    world.StepSeconds(1.0f);
+    EXPECT_TRUE(left.IsFrozen());
+    EXPECT_TRUE(right.IsFrozen());
+
+    right.SetVelocity({0, 2, 0});
+    EXPECT_FALSE(left.IsFrozen());
+    EXPECT_FALSE(right.IsFrozen());
+}
+
+struct RestCase {
+    const char* name;
+    // What the crate rests on: a body of its own, or a level collider.
+    bool onABody;
+    float freezeDelay;
+};
+
+class RestingBodyTest : public RigidbodyTest, public ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(RestingBodyTest, FallsOnceWhatItRestsOnGoes) {
+    Floor();
+    engine::GameObject& support = Box("Support", {0, 1.5f, 0}, {2, 1, 2});
+    if (GetParam().onABody) {
+        support.AddComponent<Rigidbody>().SetKinematic(true);
+    }
+    Rigidbody& crate = Crate({0, 2.5f, 0});
+    crate.SetFreezeDelay(GetParam().freezeDelay);
+    // Long enough for Bullet to put a crate without a freeze delay to sleep.
+    world.StepSeconds(4.0f);
+    ASSERT_NEAR(crate.transform().Position().y, 2.5f, 0.05f);
+
+    world.engine().Destroy(support);
+    world.StepSeconds(1.5f);
+    EXPECT_NEAR(crate.transform().Position().y, 0.5f, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RestingBodyTest,
+                         ::testing::Values(RestCase{"FrozenOnABody", true, 0.5f},
+                                           RestCase{"FrozenOnTheLevel", false, 0.5f},
+                                           RestCase{"AsleepOnTheLevel", false, 0.0f}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(RigidbodyTest, KinematicBodiesAndPausedTimeKeepBodiesStill) {
     Rigidbody& kinematic = Crate({0, 3, 0});
@@ -119,6 +191,36 @@ TEST_F(RigidbodyTest, JointedBodiesFallTogetherAndLieOnTheFloor) {
     const Vec3 hipOnLeg = leg.transform().TransformPoint({0, 0.6f, 0});
     const Vec3 hipOnTorso = torso.transform().TransformPoint({0, -0.6f, 0});
     EXPECT_LT(glm::distance(hipOnLeg, hipOnTorso), 0.1f);
+}
+
+// Ragdoll limbs overlap where they meet and cross; only their joints hold them.
+TEST_F(RigidbodyTest, BodiesJoinedThroughOthersPassThroughEachOtherUntilTheLinkGoes) {
+    const auto floating = [this](std::string name, Vec3 position) -> Rigidbody& {
+        auto& body = Ball(std::move(name), position).AddComponent<Rigidbody>();
+        body.SetUseGravity(false);
+        return body;
+    };
+    const auto join = [](Rigidbody& body, Rigidbody& to) {
+        body.gameObject().AddComponent<engine::CharacterJoint>().SetConnectedBody(&to);
+    };
+    const auto apart = [](const Rigidbody& a, const Rigidbody& b) {
+        return glm::distance(a.transform().Position(), b.transform().Position());
+    };
+    Rigidbody& hand = floating("Hand", {0, 5, 0});
+    Rigidbody& arm = floating("Arm", {2, 5, 0});
+    Rigidbody& foot = floating("Foot", {0.6f, 5, 0});
+    join(arm, hand);
+    join(foot, arm);
+    Rigidbody& crate = floating("Crate", {0, 5, 5});
+    Rigidbody& barrel = floating("Barrel", {0.6f, 5, 5});
+
+    world.Step(30);
+    EXPECT_NEAR(apart(hand, foot), 0.6f, 0.01f);
+    EXPECT_GT(apart(crate, barrel), 0.95f) << "bodies that are not joined push apart";
+
+    world.engine().Destroy(arm.gameObject());
+    world.Step(30);
+    EXPECT_GT(apart(hand, foot), 0.95f) << "once apart, the parts collide again";
 }
 
 TEST_F(RigidbodyTest, DestroyingOneBodyOfAJointLeavesTheOtherFree) {

@@ -10,7 +10,6 @@
 
 namespace {
 
-using engine::GamepadMapping;
 using engine::Vec2;
 
 class SdlInputBridgeTest : public ::testing::Test {
@@ -116,45 +115,54 @@ TEST_F(SdlInputBridgeTest, TheLeftStickDrivesTheAxesWithUpForwards) {
     EXPECT_FLOAT_EQ(input_.GetAxis("Horizontal"), 0.0f);
 }
 
-TEST_F(SdlInputBridgeTest, TriggerAndFaceButtonShootAsOneHeldKey) {
-    Feed(Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000));
+TEST_F(SdlInputBridgeTest, ButtonsAndTriggersAreGamepadKeys) {
     Feed(Button(SDL_CONTROLLER_BUTTON_A, true));
-    Frame();
-    EXPECT_TRUE(input_.GetKeyDown(GamepadMapping::kShootKey));
-    Feed(Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0));
-    Frame();
-    EXPECT_TRUE(input_.GetKey(GamepadMapping::kShootKey)) << "A is still held";
-    Feed(Button(SDL_CONTROLLER_BUTTON_A, false));
-    Frame();
-    EXPECT_TRUE(input_.GetKeyUp(GamepadMapping::kShootKey));
-}
-
-TEST_F(SdlInputBridgeTest, ShouldersTurnAndBackOrStartAreEscape) {
-    Feed(Button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true));
     Feed(Button(SDL_CONTROLLER_BUTTON_START, true));
+    Feed(Button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true));
+    Feed(Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000));
+    Feed(Axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 10000)); // pressed less than half way
     Frame();
-    EXPECT_TRUE(input_.GetKeyDown(GamepadMapping::kTurnKey));
-    EXPECT_TRUE(input_.GetKeyDown("Escape"));
+    for (const char* key :
+         {"Gamepad A", "Gamepad Start", "Gamepad LeftShoulder", "Gamepad RightTrigger"}) {
+        EXPECT_TRUE(input_.GetKeyDown(key)) << key;
+    }
+    EXPECT_FALSE(input_.GetKey("Gamepad LeftTrigger"));
+    EXPECT_FALSE(input_.GetKey("Escape")) << "a gamepad names no keyboard key";
+
+    Feed(Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0));
+    Feed(Button(SDL_CONTROLLER_BUTTON_START, false));
+    Frame();
+    EXPECT_TRUE(input_.GetKeyUp("Gamepad RightTrigger"));
+    EXPECT_TRUE(input_.GetKeyUp("Gamepad Start"));
+    EXPECT_TRUE(input_.GetKey("Gamepad A"));
 }
 
-TEST_F(SdlInputBridgeTest, TheDPadMovesTheMenuFocusAndAPressesIt) {
+TEST_F(SdlInputBridgeTest, AButtonHeldOnTwoControllersGoesUpWithTheLast) {
+    Feed(Button(SDL_CONTROLLER_BUTTON_B, true));
+    Feed(Button(SDL_CONTROLLER_BUTTON_B, true));
+    Feed(Button(SDL_CONTROLLER_BUTTON_B, false));
+    Frame();
+    EXPECT_TRUE(input_.GetKey("Gamepad B"));
+    Feed(Button(SDL_CONTROLLER_BUTTON_B, false));
+    Frame();
+    EXPECT_TRUE(input_.GetKeyUp("Gamepad B"));
+}
+
+TEST_F(SdlInputBridgeTest, TheDPadIsKeysOfItsOwnThatDoNotWalk) {
     Feed(Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true));
-    Feed(Button(SDL_CONTROLLER_BUTTON_A, true));
     Frame();
-    EXPECT_TRUE(input_.GetKeyDown("DPad Down"));
-    EXPECT_FALSE(input_.GetKey("Down")) << "the d-pad does not walk";
-    EXPECT_TRUE(input_.GetKeyDown(GamepadMapping::kSubmitKey));
-    EXPECT_TRUE(input_.GetKeyDown(GamepadMapping::kShootKey)) << "A still shoots in play";
+    EXPECT_TRUE(input_.GetKeyDown("Gamepad DPadDown"));
+    EXPECT_FALSE(input_.GetKey("Down"));
+    EXPECT_FLOAT_EQ(input_.GetAxis("Vertical"), 0.0f);
     Feed(Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false));
-    Feed(Button(SDL_CONTROLLER_BUTTON_A, false));
     Frame();
-    EXPECT_TRUE(input_.GetKeyUp("DPad Down"));
-    EXPECT_TRUE(input_.GetKeyUp(GamepadMapping::kSubmitKey));
+    EXPECT_TRUE(input_.GetKeyUp("Gamepad DPadDown"));
 }
 
 TEST_F(SdlInputBridgeTest, APulledControllerLetsGoOfEverything) {
     Feed(Axis(SDL_CONTROLLER_AXIS_LEFTX, -32767));
     Feed(Button(SDL_CONTROLLER_BUTTON_A, true));
+    Feed(Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000));
     Frame();
     SDL_Event removed{};
     removed.type = SDL_CONTROLLERDEVICEREMOVED;
@@ -162,8 +170,8 @@ TEST_F(SdlInputBridgeTest, APulledControllerLetsGoOfEverything) {
     Feed(removed);
     Frame();
     EXPECT_FLOAT_EQ(input_.GetAxis("Horizontal"), 0.0f);
-    EXPECT_TRUE(input_.GetKeyUp(GamepadMapping::kShootKey));
-    EXPECT_TRUE(input_.GetKeyUp(GamepadMapping::kSubmitKey));
+    EXPECT_TRUE(input_.GetKeyUp("Gamepad A"));
+    EXPECT_TRUE(input_.GetKeyUp("Gamepad RightTrigger"));
 }
 
 } // namespace

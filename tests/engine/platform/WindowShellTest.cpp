@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputRecorder.h"
+#include "engine/platform/WindowControl.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
 #include "support/SoftwareGl.h"
@@ -38,7 +39,7 @@ protected:
         engine::InstallUi(*engine_);
         engine::InstallRender(*engine_);
         engine_->scenes().CreateScene("Empty");
-        options_.size = {160, 120};
+        options_.display.size = {160, 120};
     }
 
     // False, loudly, when the offscreen driver cannot give a GL context here.
@@ -175,6 +176,39 @@ TEST_F(WindowShellTest, ARecordingKeepsTheWindowsEventsAndFrameTimesButNotItsOwn
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find("F3"), std::string::npos) << "the window's own keys stay out";
     }
+}
+
+TEST_F(WindowShellTest, TheGameChangesTheOpenWindowAndHearsItLoseTheFocus) {
+    auto& control = engine_->AddSubsystem<engine::WindowControl>();
+    auto& input = engine_->GetSubsystem<engine::Input>();
+    options_.frames = 6;
+    glm::ivec2 resized{0};
+    bool focusLost = false;
+    options_.beforeFrame = [&](engine::Engine&, int frame) {
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        if (frame == 1) {
+            control.Request({{200, 150}, false, false});
+            SDL_GetWindowSize(window, &resized.x, &resized.y);
+            PressKey(SDLK_F11);
+        }
+        if (frame == 3) {
+            SDL_Event event{};
+            event.type = SDL_WINDOWEVENT;
+            event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            event.window.windowID = SDL_GetWindowID(window);
+            SDL_PushEvent(&event);
+        }
+        if (frame == 5) {
+            focusLost = !input.HasFocus();
+        }
+    };
+    if (!Run()) {
+        return;
+    }
+    EXPECT_EQ(resized, glm::ivec2(200, 150));
+    EXPECT_TRUE(control.Mode().fullscreen) << "F11 goes through the control, which knows it";
+    EXPECT_EQ(control.Mode().size, glm::ivec2(200, 150));
+    EXPECT_TRUE(focusLost);
 }
 
 } // namespace

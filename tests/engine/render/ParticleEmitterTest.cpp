@@ -111,27 +111,52 @@ TEST_F(ParticleEmitterTest, ParticlesLeaveWithinTheConeAroundTheEmittersForward)
     }
 }
 
-TEST(ParticleSettingsContent, PresetsAndOverridesReadFromOneField) {
-    testing_support::TestWorld world;
-    engine::LoadContext context{world.engine(), "test", {}, {}};
-    ParticleSettings settings;
-    engine::FieldCodec<ParticleSettings>::Read("Blood", settings, context);
-    EXPECT_EQ(settings.burst, ParticleSettings::Preset("Blood")->burst);
-
-    engine::FieldCodec<ParticleSettings>::Read(
-        nlohmann::json::parse(R"({"preset": "Explosion", "burst": 7, "lifetime": [1, 2]})"),
-        settings, context);
-    EXPECT_EQ(settings.burst, 7);
-    EXPECT_EQ(settings.lifetime.max, 2.0f);
-    EXPECT_EQ(settings.spread, ParticleSettings::Preset("Explosion")->spread);
-
-    for (const char* broken : {R"("Sparkles")", R"({"rate": -1})", R"({"lifetime": [2, 1]})",
-                               R"({"colour": [1, 1, 1]})"}) {
-        EXPECT_THROW(engine::FieldCodec<ParticleSettings>::Read(nlohmann::json::parse(broken),
-                                                                settings, context),
-                     engine::ContentError)
-            << broken;
+// Particle looks are content: a field names one, or lays settings over one.
+class ParticleLooksTest : public ::testing::Test {
+protected:
+    ParticleLooksTest() {
+        assets_.Write("Particles/Spark.json",
+                      R"({"burst": 12, "spread": 70, "blend": "Additive"})");
+        assets_.Write("Particles/BlueSpark.json",
+                      R"({"preset": "Spark", "startColor": [0, 0, 1, 1]})");
+        assets_.Write("Particles/Ouroboros.json", R"({"preset": "Ouroboros"})");
+        assets_.Write("Particles/Broken.json", R"({"burst": )");
     }
+
+    ParticleSettings Read(const nlohmann::json& value) {
+        ParticleSettings settings;
+        engine::FieldCodec<ParticleSettings>::Read(value, settings, context_);
+        return settings;
+    }
+
+    testing_support::TempDir assets_;
+    testing_support::TestWorld world_{{assets_.Path(), {}, 1, engine::InstallRender}};
+    engine::LoadContext context_{world_.engine(), "test", {}, {}};
+};
+
+TEST_F(ParticleLooksTest, AFieldNamesALookOrLaysSettingsOverOne) {
+    EXPECT_EQ(Read("Spark").burst, 12);
+    EXPECT_EQ(Read("Spark").blend, engine::BlendMode::Additive);
+
+    const ParticleSettings blue = Read("BlueSpark");
+    EXPECT_EQ(blue.spread, 70.0f);
+    EXPECT_EQ(blue.startColor, engine::Vec4(0, 0, 1, 1));
+
+    const ParticleSettings laid =
+        Read(nlohmann::json::parse(R"({"preset": "Spark", "burst": 7, "lifetime": [1, 2]})"));
+    EXPECT_EQ(laid.burst, 7);
+    EXPECT_EQ(laid.lifetime.max, 2.0f);
+    EXPECT_EQ(laid.spread, 70.0f);
+}
+
+TEST_F(ParticleLooksTest, MissingBrokenAndCircularLooksAreContentErrors) {
+    for (const char* broken :
+         {R"("Sparkles")", R"("Broken")", R"("Ouroboros")", R"({"preset": 3})", R"({"rate": -1})",
+          R"({"lifetime": [2, 1]})", R"({"colour": [1, 1, 1]})"}) {
+        EXPECT_THROW(Read(nlohmann::json::parse(broken)), engine::ContentError) << broken;
+    }
+    // A failed read leaves nothing behind: the look reads as well as ever afterwards.
+    EXPECT_EQ(Read("Spark").burst, 12);
 }
 
 } // namespace

@@ -141,7 +141,7 @@ protected:
     // Renders a few frames into the PNG `Shot()`; false when no GL context can be had here.
     bool Render(std::function<void(engine::Engine&, int)> beforeFrame = {}) {
         engine::WindowOptions options;
-        options.size = {kWidth, kHeight};
+        options.display.size = {kWidth, kHeight};
         options.frames = 3;
         options.screenshot = Shot();
         options.beforeFrame = std::move(beforeFrame);

@@ -61,8 +61,9 @@ protected:
 
 TEST_F(UiFocusTest, TheFirstArrowShowsTheFocusAndLaterOnesMoveItToTheNearestAhead) {
     EXPECT_EQ(Focused(), "");
-    EXPECT_EQ(Walk({"Down", "Right", "Right", "Right", "Down", "Left", "DPad Left", "Up", "Up"}),
-              (std::vector<std::string>{"A", "B", "C", "C", "F", "E", "D", "A", "A"}));
+    EXPECT_EQ(
+        Walk({"Down", "Right", "Right", "Right", "Down", "Left", "Gamepad DPadLeft", "Up", "Up"}),
+        (std::vector<std::string>{"A", "B", "C", "C", "F", "E", "D", "A", "A"}));
 }
 
 TEST_F(UiFocusTest, EnterPressesTheFocusedControlAndClicksOnRelease) {

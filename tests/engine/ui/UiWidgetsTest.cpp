@@ -170,7 +170,7 @@ TEST(UiDrawListTest, FadeGroupsBarsAndControlStatesShowInTheCommands) {
     bar.SetFillVisible(false);
     hud.GetComponent<engine::UiFadeGroup>()->SetAlpha(0.0f);
     ui.world().Step();
-    EXPECT_TRUE(commands.empty());
+    EXPECT_TRUE(ui.ui().DrawList().Commands().empty());
 }
 
 // A menu whose level buttons are bound in content.

@@ -68,7 +68,7 @@ TEST_P(FindClosestTargetTest, ChoosesTheClosestHostileEnemyOrTheStrictlyCloserPl
     GameModel::TeamIndex = c.playerTeam;
     GameModel::Reset();
     if (c.playerDistance) {
-        SpawnPlayer({*c.playerDistance, 0.0f, 0.0f});
+        world.SpawnPlayer({*c.playerDistance, 0.0f, 0.0f});
         ASSERT_TRUE(GameModel::Player);
     }
     std::vector<EnemyBase*> rivals;
@@ -124,7 +124,7 @@ TEST_F(EnemyBaseTest, TheLastEnemyChosenIsKeptWhenThePlayerIsChosenLater) {
     enemy.FindClosestTarget();
     ASSERT_EQ(enemy.TargetEnemy(), &rival);
 
-    SpawnPlayer({3, 0, 0});
+    world.SpawnPlayer({3, 0, 0});
     enemy.FindClosestTarget();
 
     EXPECT_TRUE(enemy.TargetIsPlayer());

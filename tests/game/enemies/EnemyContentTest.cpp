@@ -98,7 +98,7 @@ TEST_F(EnemyContentTest, GunStickmenCarryEverythingTheEnemyCodeUses) {
             EXPECT_NE(root.transform().Find(arms), nullptr) << arms;
         }
     }
-    EXPECT_EQ(ContentErrors(), 0);
+    EXPECT_EQ(engine().ContentErrorCount(), 0);
 }
 
 TEST_F(EnemyContentTest, EveryGunAStickmanOrASpawnerGivesHasAPickup) {
@@ -118,7 +118,7 @@ TEST_F(EnemyContentTest, EveryGunAStickmanOrASpawnerGivesHasAPickup) {
         }
         EXPECT_TRUE(floats);
     }
-    EXPECT_EQ(ContentErrors(), 0);
+    EXPECT_EQ(engine().ContentErrorCount(), 0);
 }
 
 TEST_F(EnemyContentTest, BothFoodsHaveAPickup) {
@@ -131,7 +131,7 @@ TEST_F(EnemyContentTest, BothFoodsHaveAPickup) {
         EXPECT_TRUE(pickup.GetComponent<engine::Collider>()->IsTrigger());
         EXPECT_NE(pickup.GetComponentInChildren<engine::Renderer>(), nullptr);
     }
-    EXPECT_EQ(ContentErrors(), 0);
+    EXPECT_EQ(engine().ContentErrorCount(), 0);
 }
 
 // The other templates a gun stickman or a spawner creates.
@@ -141,7 +141,7 @@ TEST_F(EnemyContentTest, EffectsAndTheRagdollExist) {
         EXPECT_TRUE(engine().GetSubsystem<engine::Resources>().HasTemplate(path)) << path;
     }
     EXPECT_NE(Load("Game/Ragdoll").GetComponent<game::TeamMaterialSetter>(), nullptr);
-    EXPECT_EQ(ContentErrors(), 0);
+    EXPECT_EQ(engine().ContentErrorCount(), 0);
 }
 
 } // namespace

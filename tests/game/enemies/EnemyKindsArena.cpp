@@ -4,16 +4,15 @@
 #include "game/model/GameModel.h"
 #include "game/model/ObjectFactory.h"
 
-#include <algorithm>
-
 namespace arena_tests {
 
 EnemyKindsArena::EnemyKindsArena() {
     game::GameModel::Reset();
-    Build({{{"name", "Floor"},
-            {"layer", 12},
-            {"position", {0, -0.5, 0}},
-            {"components", {{{"type", "BoxCollider"}, {"size", {kYardSize, 1, kYardSize}}}}}}});
+    world.Build(
+        {{{"name", "Floor"},
+          {"layer", 12},
+          {"position", {0, -0.5, 0}},
+          {"components", {{{"type", "BoxCollider"}, {"size", {kYardSize, 1, kYardSize}}}}}}});
     engine().GetSubsystem<engine::Navigation>().Bake();
 }
 
@@ -23,13 +22,6 @@ engine::GameObject* EnemyKindsArena::SpawnObject(game::LevelEnemyKind kind, engi
         throw std::runtime_error("no enemy template");
     }
     return object;
-}
-
-int EnemyKindsArena::LogLinesStartingWith(std::string_view prefix) {
-    const auto& lines = world.log().Lines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [prefix](const auto& line) {
-        return std::string_view(line).starts_with(prefix);
-    }));
 }
 
 } // namespace arena_tests

@@ -29,8 +29,7 @@ protected:
 
     engine::GameObject* SpawnObject(game::LevelEnemyKind kind, engine::Vec3 position);
     // The game model's player, standing still where it was spawned.
-    engine::GameObject& Player(engine::Vec3 position) { return SpawnPlayer(position); }
-    int LogLinesStartingWith(std::string_view prefix);
+    engine::GameObject& Player(engine::Vec3 position) { return world.SpawnPlayer(position); }
 
     // Big enough to walk in, small enough to bake quickly.
     static constexpr float kYardSize = 160.0f;

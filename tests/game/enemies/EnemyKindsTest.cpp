@@ -34,9 +34,10 @@ class EnemyKindTest : public EnemyKindsArena, public ::testing::WithParamInterfa
 protected:
     EnemyBase& Emitted() {
         const auto before = world.log().Lines().size();
-        Build({{{"name", "Emitter"},
-                {"position", {0, 0, 0}},
-                {"components", {{{"type", "LevelEnemySpawner"}, {"_enemy", GetParam().name}}}}}});
+        world.Build(
+            {{{"name", "Emitter"},
+              {"position", {0, 0, 0}},
+              {"components", {{{"type", "LevelEnemySpawner"}, {"_enemy", GetParam().name}}}}}});
         world.Step(3);
         const auto& lines = world.log().Lines();
         EXPECT_EQ(std::count(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(),
@@ -60,8 +61,8 @@ TEST_P(EnemyKindTest, ALevelEmitterCreatesItAndItRegistersWithItsHealthAndSize) 
     const float size = enemy.transform().LocalScale().x;
     EXPECT_GE(size, c.minSize);
     EXPECT_LE(size, c.maxSize);
-    EXPECT_EQ(Object("Emitter").GetComponent<game::LevelEnemySpawner>()->Kind(), c.kind);
-    EXPECT_EQ(ContentErrors(), 0);
+    EXPECT_EQ(world.Object("Emitter").GetComponent<game::LevelEnemySpawner>()->Kind(), c.kind);
+    EXPECT_EQ(engine().ContentErrorCount(), 0);
 }
 
 TEST_P(EnemyKindTest, ThePlayersKillLeavesItsCorpseAndCountsOneKill) {
@@ -73,7 +74,7 @@ TEST_P(EnemyKindTest, ThePlayersKillLeavesItsCorpseAndCountsOneKill) {
     world.Step();
 
     EXPECT_FALSE(enemy);
-    EXPECT_EQ(LogCount(c.corpsePath), 1);
+    EXPECT_EQ(world.log().Count(c.corpsePath), 1);
     EXPECT_EQ(GameModel::Kills, 1);
     EXPECT_TRUE(GameModel::Enemies->empty());
 }
@@ -101,7 +102,7 @@ TEST_P(EnemyKindTest, ItDiesToThePlayersFire) {
 
     EXPECT_FALSE(enemy);
     EXPECT_EQ(GameModel::Kills, 1);
-    EXPECT_EQ(LogCount(GetParam().corpsePath), 1);
+    EXPECT_EQ(world.log().Count(GetParam().corpsePath), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

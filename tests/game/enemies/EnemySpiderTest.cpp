@@ -75,10 +75,10 @@ TEST_F(SpiderTest, InReachAndInSightItThrowsLavaBallsAtThePlayer) {
 
     world.StepSeconds(4.0f);
 
-    EXPECT_GT(LogCount("Game/LavaBall"), 0);
-    EXPECT_GT(LogLinesStartingWith("dist = "), 0);
+    EXPECT_GT(world.log().Count("Game/LavaBall"), 0);
+    EXPECT_GT(world.log().CountStartingWith("dist = "), 0);
     // It stood idle before throwing: one sight line per idle frame.
-    EXPECT_GT(LogLinesStartingWith("_timeSeeingPlayer = "), 0);
+    EXPECT_GT(world.log().CountStartingWith("_timeSeeingPlayer = "), 0);
     EXPECT_TRUE(spider.CanSeeTarget());
     GameObject* ball = engine().FindObject("LavaBall");
     ASSERT_NE(ball, nullptr);
@@ -87,12 +87,12 @@ TEST_F(SpiderTest, InReachAndInSightItThrowsLavaBallsAtThePlayer) {
 
 TEST_F(SpiderTest, AWallBetweenKeepsItFromThrowing) {
     Player({0, 1.2f, 9});
-    Build(nlohmann::json::parse(R"([{"name": "Wall", "layer": 12, "position": [0, 3, 5],
+    world.Build(nlohmann::json::parse(R"([{"name": "Wall", "layer": 12, "position": [0, 3, 5],
         "components": [{"type": "BoxCollider", "size": [30, 6, 1]}]}])"));
     EnemySpider& spider = Spider({0, 0, 0});
     world.StepSeconds(3.0f);
     EXPECT_FALSE(spider.CanSeeTarget());
-    EXPECT_EQ(LogCount("Game/LavaBall"), 0);
+    EXPECT_EQ(world.log().Count("Game/LavaBall"), 0);
 }
 
 TEST_F(SpiderTest, ItsDeathLeavesACorpseAndCountsAKillButPaysNoExperience) {
@@ -104,7 +104,7 @@ TEST_F(SpiderTest, ItsDeathLeavesACorpseAndCountsAKillButPaysNoExperience) {
     spider->GetDamage(1.5f, true);
     world.Step();
     EXPECT_FALSE(spider);
-    EXPECT_EQ(LogCount("Game/SpiderRagdoll"), 1);
+    EXPECT_EQ(world.log().Count("Game/SpiderRagdoll"), 1);
     EXPECT_EQ(GameModel::Kills, 1);
     EXPECT_EQ(GameModel::Xp(), 0.0f);
     EXPECT_TRUE(GameModel::Enemies->empty());
@@ -115,11 +115,11 @@ TEST_F(SpiderTest, ALavaBallExplodesSevenSecondsAfterItWasCreated) {
     ASSERT_TRUE(ball);
     world.StepSeconds(6.9f);
     ASSERT_TRUE(ball);
-    EXPECT_EQ(LogCount("Game/ExplosionLavaBall"), 0);
+    EXPECT_EQ(world.log().Count("Game/ExplosionLavaBall"), 0);
 
     world.StepSeconds(0.2f);
     EXPECT_FALSE(ball);
-    EXPECT_EQ(LogCount("Game/ExplosionLavaBall"), 1);
+    EXPECT_EQ(world.log().Count("Game/ExplosionLavaBall"), 1);
     GameObject* blast = engine().FindObject("ExplosionLavaBall");
     ASSERT_NE(blast, nullptr);
     // It exploded where it lay, on the floor.

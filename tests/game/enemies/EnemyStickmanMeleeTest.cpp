@@ -122,11 +122,11 @@ TEST_F(MeleeTest, ItChasesThePlayerAndStrikes) {
     world.StepSeconds(8.0f);
 
     EXPECT_LT(glm::distance(melee.transform().Position(), player.transform().Position()), 3.0f);
-    EXPECT_GT(LogLinesStartingWith("StartAttack!"), 0);
+    EXPECT_GT(world.log().CountStartingWith("StartAttack!"), 0);
     EXPECT_LT(GameModel::Health(), 1.0f);
-    EXPECT_GT(LogCount("Game/BloodImpact"), 0);
+    EXPECT_GT(world.log().Count("Game/BloodImpact"), 0);
     // A strike deals at most 2 per second over one 60 fps frame.
-    const int strikes = LogLinesStartingWith("StartAttack!");
+    const int strikes = world.log().CountStartingWith("StartAttack!");
     EXPECT_GE(GameModel::Health(), 1.0f - static_cast<float>(strikes) * 2.0f / 60.0f - 1e-5f);
 }
 
@@ -137,7 +137,7 @@ TEST_F(MeleeTest, AStrikeLandsOnlyWithinTwoUnits) {
         melee.transform().Position() + Vec3(0, 1.2f - melee.transform().Position().y, -3));
     world.StepSeconds(1.5f);
     ASSERT_TRUE(melee.IsAttacking());
-    EXPECT_GT(LogLinesStartingWith("StartAttack!"), 1);
+    EXPECT_GT(world.log().CountStartingWith("StartAttack!"), 1);
     EXPECT_EQ(GameModel::Health(), 1.0f);
 
     GameModel::PlayerBody->transform().SetPosition(

@@ -3,6 +3,8 @@
 #include "ArenaFixture.h"
 #include "ProbeEnemy.h"
 #include "engine/animation/Animator.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Renderer.h"
 #include "game/model/GameModel.h"
@@ -10,7 +12,10 @@
 #include "game/player/StickmanController.h"
 #include "game/stickman/TeamMaterialSetter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -19,15 +24,17 @@
 namespace {
 
 using arena_tests::ArenaTest;
-using arena_tests::EventLine;
 using arena_tests::ProbeEnemy;
 using engine::GameObject;
 using engine::Vec3;
 using game::EnemyStickman;
 using game::GameModel;
 using game::WeaponType;
+using game_tests::EventLine;
 
 constexpr float kDt = testing_support::TestWorld::kDefaultDt;
+// What the first hit after a pause, or a single shot, stands for in seconds of fire.
+constexpr float kFirstHitFireTime = game::WeaponCatalog::kMaxFireTimeOfHit;
 constexpr int kBlue = 1;
 constexpr int kRed = 2;
 
@@ -35,7 +42,8 @@ class EnemyStickmanTest : public ArenaTest {
 protected:
     EnemyStickmanTest() {
         GameModel::Reset();
-        Build(nlohmann::json::parse(R"([{"name": "Floor", "layer": 12, "position": [0, -0.5, 0],
+        world.Build(
+            nlohmann::json::parse(R"([{"name": "Floor", "layer": 12, "position": [0, -0.5, 0],
             "components": [{"type": "BoxCollider", "size": [2000, 1, 2000]}]}])"));
     }
 
@@ -73,7 +81,7 @@ protected:
 };
 
 TEST_F(EnemyStickmanTest, InitRegistersCountsAndArmsTheStickman) {
-    SpawnPlayer({0, 0, -30});
+    world.SpawnPlayer({0, 0, -30});
     const int redBefore = (*GameModel::TeamStickmenAlive)[kRed];
 
     EnemyStickman& stickman = Stickman(kRed, {0, 0, 30});
@@ -108,11 +116,16 @@ TEST_F(EnemyStickmanTest, WithoutAPlayerTheStickmanIdlesUnarmedAndFightsEnemies)
 
     // No gun: each hit deals a random 0 to 0.1 per second of fire.
     ASSERT_FALSE(rival.hitPointsAfterDamage.empty());
-    EXPECT_LE(1.0f - rival.hitPointsAfterDamage[0], 0.1f * kDt + 1e-6f);
+    EXPECT_LE(1.0f - rival.hitPointsAfterDamage[0], 0.1f * kFirstHitFireTime + 1e-6f);
 }
 
 struct FireCase {
+    const char* what;
     WeaponType weapon;
+    // Where the rival stands once the stickman has started shooting at it from 5 units.
+    float rivalDistance;
+    int minHits;
+    int maxHits;
     // Shortest and longest gap between two hits while the stickman keeps shooting.
     float minGap;
     float maxGap;
@@ -122,32 +135,51 @@ class FireRateTest : public EnemyStickmanTest, public ::testing::WithParamInterf
 
 TEST_P(FireRateTest, SingleShotGunsHitOncePerClipAutomaticGunsEveryOtherFrame) {
     const FireCase c = GetParam();
+    // A yard to walk in: the navigation mesh of the whole floor would take long to bake.
+    world.Get<engine::BoxCollider>("Floor").SetSize(Vec3(160, 1, 160));
+    engine().GetSubsystem<engine::Navigation>().Bake();
     ProbeEnemy& rival = AddRegisteredEnemy(kRed, {0, 1.2f, 5});
     EnemyStickman& stickman = Stickman(kBlue, {0, 1.2f, 0});
     stickman.Arm(c.weapon);
     world.Step();
     WaitForTheTrigger();
+    ASSERT_TRUE(stickman.IsShooting());
+    rival.transform().SetPosition(stickman.transform().Position() + Vec3(0, 0, c.rivalDistance));
+    const Vec3 shotFrom = stickman.transform().Position();
     rival.damageTimes.clear();
     rival.hitPointsAfterDamage.clear();
 
     world.StepSeconds(2.0f);
 
-    ASSERT_GE(rival.damageTimes.size(), 3u) << engine::EnumName(c.weapon);
+    const auto hits = static_cast<int>(rival.damageTimes.size());
+    EXPECT_GE(hits, c.minHits);
+    EXPECT_LE(hits, c.maxHits);
     for (std::size_t i = 1; i < rival.damageTimes.size(); ++i) {
         const float gap = rival.damageTimes[i] - rival.damageTimes[i - 1];
-        EXPECT_GE(gap, c.minGap - 1e-4f) << engine::EnumName(c.weapon) << " hit " << i;
-        EXPECT_LE(gap, c.maxGap + 1e-4f) << engine::EnumName(c.weapon) << " hit " << i;
+        EXPECT_GE(gap, c.minGap - 1e-4f) << "hit " << i;
+        EXPECT_LE(gap, c.maxGap + 1e-4f) << "hit " << i;
         const float damage = rival.hitPointsAfterDamage[i - 1] - rival.hitPointsAfterDamage[i];
-        EXPECT_NEAR(damage, game::WeaponCatalog::GetDamagePerSecond(c.weapon) * kDt, 1e-5f);
+        EXPECT_NEAR(damage,
+                    game::WeaponCatalog::GetDamagePerSecond(c.weapon) *
+                        std::min(gap, kFirstHitFireTime),
+                    1e-5f);
     }
+    // Out of reach, it stops shooting and walks after the rival.
+    const bool outOfReach = c.rivalDistance > stickman.PlayerRadiusShoot() + 2.0f;
+    EXPECT_EQ(glm::distance(stickman.transform().Position(), shotFrom) > 3.0f, outOfReach);
+    EXPECT_EQ(stickman.IsRunning(), outOfReach);
 }
 
 // A pistol's shoot clip lasts 0.3 s, the shotgun's 0.2 s; a new shot starts the frame after.
-INSTANTIATE_TEST_SUITE_P(Guns, FireRateTest,
-                         ::testing::Values(FireCase{WeaponType::Pistol1, 0.3f, 0.3f + 2 * kDt},
-                                           FireCase{WeaponType::Shotgun, 0.2f, 0.2f + 2 * kDt},
-                                           FireCase{WeaponType::Uzi, 2 * kDt, 2 * kDt},
-                                           FireCase{WeaponType::M16, 2 * kDt, 2 * kDt}));
+INSTANTIATE_TEST_SUITE_P(
+    Guns, FireRateTest,
+    ::testing::Values(FireCase{"Pistol", WeaponType::Pistol1, 5, 6, 7, 0.3f, 0.3f + 2 * kDt},
+                      FireCase{"Shotgun", WeaponType::Shotgun, 5, 9, 10, 0.2f, 0.2f + 2 * kDt},
+                      FireCase{"Uzi", WeaponType::Uzi, 5, 59, 61, 2 * kDt, 2 * kDt},
+                      FireCase{"M16", WeaponType::M16, 5, 59, 61, 2 * kDt, 2 * kDt},
+                      FireCase{"PistolOutOfReach", WeaponType::Pistol1, 60, 0, 0, 0, 0},
+                      FireCase{"UziOutOfReach", WeaponType::Uzi, 60, 0, 0, 0, 0}),
+    [](const auto& test) { return std::string(test.param.what); });
 
 struct SightCase {
     float height;
@@ -175,14 +207,14 @@ INSTANTIATE_TEST_SUITE_P(Heights, HeightRuleTest,
 
 TEST_F(EnemyStickmanTest, AWallHidesTheTargetAndNothingBetweenShowsIt) {
     AddRegisteredEnemy(kRed, {0, 1.2f, 10});
-    Build(nlohmann::json::parse(R"([{"name": "Wall", "layer": 12, "position": [0, 1, 5],
+    world.Build(nlohmann::json::parse(R"([{"name": "Wall", "layer": 12, "position": [0, 1, 5],
         "components": [{"type": "BoxCollider", "size": [10, 10, 1]}]}])"));
     EnemyStickman& stickman = Stickman(kBlue, {0, 1.2f, 0});
     world.Step(3);
     EXPECT_FALSE(stickman.CanSeeTarget());
     EXPECT_EQ(stickman.TimeSeeingPlayer(), 0.0f);
 
-    engine().Destroy(Object("Wall"));
+    engine().Destroy(world.Object("Wall"));
     world.Step(3);
     EXPECT_TRUE(stickman.CanSeeTarget());
     EXPECT_GT(stickman.TimeSeeingPlayer(), 0.0f);
@@ -216,7 +248,7 @@ class PlayerHitTest : public EnemyStickmanTest,
 // is on screen, one behind the camera is not.
 TEST_P(PlayerHitTest, AMovingPlayerAndAnOffScreenShooterDealLess) {
     const PlayerHitCase c = GetParam();
-    GameObject& player = SpawnPlayer({0, 1.2f, 0});
+    GameObject& player = world.SpawnPlayer({0, 1.2f, 0});
     if (c.moving) {
         player.AddComponent<Pacer>();
     }
@@ -233,7 +265,7 @@ TEST_P(PlayerHitTest, AMovingPlayerAndAnOffScreenShooterDealLess) {
     }
 
     ASSERT_TRUE(firstHit) << "no hit";
-    EXPECT_NEAR(*firstHit, 1.1f * kDt * c.share, 1e-6f);
+    EXPECT_NEAR(*firstHit, 1.1f * kFirstHitFireTime * c.share, 1e-6f);
     EXPECT_GT(GameModel::LastPlayerHitTime, 2.5f);
 }
 
@@ -243,9 +275,87 @@ INSTANTIATE_TEST_SUITE_P(Shares, PlayerHitTest,
                                            PlayerHitCase{false, false, 0.2f},
                                            PlayerHitCase{true, false, 0.06f}));
 
+// --- Damage per second of fire at any frame rate ------------------------------------------
+
+enum class Shooter { PlayerAtAnEnemy, StickmanAtAnEnemy, StickmanAtThePlayer };
+
+struct FrameRateCase {
+    const char* name;
+    Shooter shooter;
+    int framesPerSecond;
+};
+
+class FrameRateTest : public EnemyStickmanTest,
+                      public ::testing::WithParamInterface<FrameRateCase> {
+protected:
+    // What the shooter hurts, and how fast it should, once the shooter fires steadily.
+    struct Fire {
+        float damagePerSecond;
+        std::function<float()> health;
+    };
+
+    Fire StartFiring(Shooter shooter, float dt) {
+        switch (shooter) {
+        case Shooter::PlayerAtAnEnemy: {
+            GameModel::TeamIndex = kBlue;
+            GameObject& player = world.SpawnPlayer({0, 1.2f, 0});
+            ProbeEnemy& enemy = AddRegisteredEnemy(kRed, {0, 1.2f, 8});
+            GameModel::SetWeapon(WeaponType::MachineGun);
+            player.GetComponent<game::StickmanController>()->ShootShart();
+            world.StepSeconds(0.2f, dt);
+            // Enemies of the two sides take three times the damage.
+            return {3.0f * game::WeaponCatalog::GetDamagePerSecond(WeaponType::MachineGun),
+                    [&enemy] { return enemy.HitPoints(); }};
+        }
+        case Shooter::StickmanAtAnEnemy: {
+            ProbeEnemy& enemy = AddRegisteredEnemy(kRed, {0, 1.2f, 5});
+            Stickman(kBlue, {0, 1.2f, 0}).Arm(WeaponType::Uzi);
+            world.StepSeconds(2.6f, dt);
+            return {game::WeaponCatalog::GetDamagePerSecond(WeaponType::Uzi),
+                    [&enemy] { return enemy.HitPoints(); }};
+        }
+        case Shooter::StickmanAtThePlayer:
+            world.SpawnPlayer({0, 1.2f, 0});
+            Stickman(kRed, {0, 1.2f, 5}).Arm(WeaponType::Uzi);
+            world.StepSeconds(2.6f, dt);
+            return {game::WeaponCatalog::GetDamagePerSecond(WeaponType::Uzi),
+                    [] { return GameModel::Health(); }};
+        }
+        throw std::logic_error("unknown shooter");
+    }
+};
+
+TEST_P(FrameRateTest, DamagePerSecondOfFireIsTheSameAtEveryFrameRate) {
+    const FrameRateCase c = GetParam();
+    const float dt = 1.0f / static_cast<float>(c.framesPerSecond);
+    const Fire fire = StartFiring(c.shooter, dt);
+    const float before = fire.health();
+    // Short enough for the player to live through it.
+    constexpr float kWindow = 0.6f;
+
+    world.StepSeconds(kWindow, dt);
+
+    // Up to one hit more or less falls into the window.
+    EXPECT_NEAR(before - fire.health(), fire.damagePerSecond * kWindow,
+                fire.damagePerSecond * kFirstHitFireTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, FrameRateTest,
+    ::testing::Values(FrameRateCase{"PlayerAt30", Shooter::PlayerAtAnEnemy, 30},
+                      FrameRateCase{"PlayerAt60", Shooter::PlayerAtAnEnemy, 60},
+                      FrameRateCase{"PlayerAt144", Shooter::PlayerAtAnEnemy, 144},
+                      FrameRateCase{"StickmanAt30", Shooter::StickmanAtAnEnemy, 30},
+                      FrameRateCase{"StickmanAt60", Shooter::StickmanAtAnEnemy, 60},
+                      FrameRateCase{"StickmanAt144", Shooter::StickmanAtAnEnemy, 144},
+                      FrameRateCase{"OnThePlayerAt30", Shooter::StickmanAtThePlayer, 30},
+                      FrameRateCase{"OnThePlayerAt60", Shooter::StickmanAtThePlayer, 60},
+                      FrameRateCase{"OnThePlayerAt144", Shooter::StickmanAtThePlayer, 144}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(EnemyStickmanTest, AStickmanOfThePlayersSideNeverShootsThePlayer) {
     GameModel::TeamIndex = kBlue;
-    SpawnPlayer({0, 1.2f, 0});
+    world.SpawnPlayer({0, 1.2f, 0});
     EnemyStickman& stickman = Stickman(kBlue, {0, 1.2f, 5});
 
     world.StepSeconds(5.0f);
@@ -277,7 +387,7 @@ protected:
 
     void SetUp() override {
         GameModel::TeamIndex = kBlue;
-        SpawnPlayer({0, 1.2f, 0});
+        world.SpawnPlayer({0, 1.2f, 0});
         // The speech bubble shows only once the scene has run for more than 2 s.
         world.StepSeconds(2.1f);
     }
@@ -289,7 +399,7 @@ TEST_F(FriendshipTest, SpeechWithinFiftyUnitsMakesAFriend) {
     Speak();
 
     EXPECT_TRUE(stickman.IsFriendlyToPlayer());
-    EXPECT_EQ(LogCount(EventLine("Made Friend")), 1);
+    EXPECT_EQ(world.log().Count(EventLine("Made Friend")), 1);
     EXPECT_EQ(HitZoneScale(stickman), Vec3(0.75f, 5.0f, 0.75f));
     ASSERT_NE(Bubble(stickman), nullptr);
     EXPECT_TRUE(Bubble(stickman)->ActiveSelf());
@@ -312,7 +422,7 @@ TEST_F(FriendshipTest, AStickmanThatWillNotBeAFriendIsAFailedAttempt) {
     Speak();
 
     EXPECT_FALSE(stickman.IsFriendlyToPlayer());
-    EXPECT_EQ(LogCount(EventLine("Unsuccessfully tried to make a friend")), 1);
+    EXPECT_EQ(world.log().Count(EventLine("Unsuccessfully tried to make a friend")), 1);
 }
 
 TEST_F(FriendshipTest, OnlyOneFriendAtATimeNearThePlayer) {
@@ -324,7 +434,7 @@ TEST_F(FriendshipTest, OnlyOneFriendAtATimeNearThePlayer) {
     Speak();
 
     EXPECT_FALSE(second.IsFriendlyToPlayer());
-    EXPECT_EQ(LogCount(EventLine("Unsuccessfully tried to make a friend")), 1);
+    EXPECT_EQ(world.log().Count(EventLine("Unsuccessfully tried to make a friend")), 1);
 }
 
 TEST_F(FriendshipTest, ShootingAFriendEndsTheFriendshipButOtherEnemiesDoNot) {
@@ -338,7 +448,7 @@ TEST_F(FriendshipTest, ShootingAFriendEndsTheFriendshipButOtherEnemiesDoNot) {
     world.log().Clear();
     stickman.GetDamage(0.01f, true);
     EXPECT_FALSE(stickman.IsFriendlyToPlayer());
-    EXPECT_EQ(LogCount(EventLine("Made Friend an Enemy")), 1);
+    EXPECT_EQ(world.log().Count(EventLine("Made Friend an Enemy")), 1);
     EXPECT_EQ(HitZoneScale(stickman), Vec3(4.27f, 5.0f, 4.27f));
     EXPECT_TRUE(stickman.TargetIsPlayer());
 }
@@ -361,7 +471,7 @@ class DeathTest : public EnemyStickmanTest, public ::testing::WithParamInterface
 TEST_P(DeathTest, LeavesARagdollPaysForKillsOfTheOtherSideAndMayDropItsGun) {
     const DeathCase c = GetParam();
     GameModel::TeamIndex = c.playerTeam;
-    SpawnPlayer({0, 1.2f, 0});
+    world.SpawnPlayer({0, 1.2f, 0});
     EnemyStickman& stickman = Stickman(c.team, {0, 1.2f, c.playerDistance});
     stickman.Arm(c.weapon);
     const int alive = (*GameModel::TeamStickmenAlive)[c.team];
@@ -376,7 +486,7 @@ TEST_P(DeathTest, LeavesARagdollPaysForKillsOfTheOtherSideAndMayDropItsGun) {
 
     EXPECT_EQ((*GameModel::TeamStickmenAlive)[c.team], alive - 1);
     EXPECT_TRUE(GameModel::Enemies->empty());
-    EXPECT_EQ(LogCount("Game/Ragdoll"), 1);
+    EXPECT_EQ(world.log().Count("Game/Ragdoll"), 1);
     const GameObject* ragdoll = engine().FindObject("Ragdoll");
     ASSERT_NE(ragdoll, nullptr);
     const auto* paint = ragdoll->GetComponent<game::TeamMaterialSetter>();
@@ -388,7 +498,7 @@ TEST_P(DeathTest, LeavesARagdollPaysForKillsOfTheOtherSideAndMayDropItsGun) {
     EXPECT_EQ(GameModel::Kills, c.paid ? 1 : 0);
     EXPECT_EQ(GameModel::PrisonersScore + GameModel::SwatScore, score + (c.paid ? 1 : 0));
     EXPECT_EQ(GameModel::Xp() > xp, c.paid);
-    EXPECT_EQ(LogCount(EventLine("Killed Enemy Stickman")), c.paid ? 1 : 0);
+    EXPECT_EQ(world.log().Count(EventLine("Killed Enemy Stickman")), c.paid ? 1 : 0);
 
     const std::string dropped = "Pickup" + std::string(engine::EnumName(c.weapon)) + "DROPPED!!";
     EXPECT_EQ(engine().FindObject(dropped) != nullptr, c.drops);

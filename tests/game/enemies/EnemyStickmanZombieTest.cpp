@@ -17,7 +17,6 @@
 namespace {
 
 using arena_tests::EnemyKindsArena;
-using arena_tests::EventLine;
 using arena_tests::ProbeEnemy;
 using engine::GameObject;
 using engine::Handle;
@@ -25,6 +24,7 @@ using engine::Vec3;
 using game::EnemyStickmanZombie;
 using game::GameModel;
 using game::LevelEnemyKind;
+using game_tests::EventLine;
 
 class ZombieTest : public EnemyKindsArena {
 protected:
@@ -95,7 +95,7 @@ TEST_F(ZombieTest, ItReachesThePlayerAndHurtsIt) {
 
     EXPECT_LT(GameModel::Health(), 1.0f);
     EXPECT_TRUE(zombie.IsAttacking());
-    EXPECT_GT(LogCount("Game/BloodImpact"), 0);
+    EXPECT_GT(world.log().Count("Game/BloodImpact"), 0);
     // One strike is a small bite: at most ten times one 60 fps frame's worth.
     EXPECT_GT(GameModel::Health(), 1.0f - 10.0f * 10.0f / 60.0f);
 }
@@ -144,7 +144,7 @@ TEST_P(ZombieKillTest, ItLeavesItsOwnCorpseAndOnlyThePlayersKillsCount) {
 
     EXPECT_FALSE(alive);
     EXPECT_TRUE(GameModel::Enemies->empty());
-    ASSERT_EQ(LogCount("Game/RagdollZombie"), 1);
+    ASSERT_EQ(world.log().Count("Game/RagdollZombie"), 1);
     GameObject* corpse = engine().FindObject("RagdollZombie");
     ASSERT_NE(corpse, nullptr);
     EXPECT_FLOAT_EQ(corpse->transform().LocalScale().x, size);
@@ -156,7 +156,7 @@ TEST_P(ZombieKillTest, ItLeavesItsOwnCorpseAndOnlyThePlayersKillsCount) {
     const int counted = c.byPlayer ? 1 : 0;
     EXPECT_EQ(GameModel::ZombiesKilled(), counted);
     EXPECT_EQ(GameModel::Kills, counted);
-    EXPECT_EQ(LogCount(EventLine("Killed Enemy Zombie Stickman")), counted);
+    EXPECT_EQ(world.log().Count(EventLine("Killed Enemy Zombie Stickman")), counted);
     EXPECT_EQ(GameModel::Xp() > 0.0f, c.byPlayer);
 }
 
@@ -174,7 +174,7 @@ TEST_F(ZombieTest, LateDamageOnTheDyingZombieCountsOnce) {
     zombie.GetDamage(0.6f, true);
     world.Step();
     EXPECT_EQ(GameModel::ZombiesKilled(), 1);
-    EXPECT_EQ(LogCount("Game/RagdollZombie"), 1);
+    EXPECT_EQ(world.log().Count("Game/RagdollZombie"), 1);
 }
 
 TEST_F(ZombieTest, LeftFarBehindItGoesWithoutACorpseAndCountsOneKill) {
@@ -191,7 +191,7 @@ TEST_F(ZombieTest, LeftFarBehindItGoesWithoutACorpseAndCountsOneKill) {
     EXPECT_TRUE(near);
     EXPECT_EQ(GameModel::Kills, 1);
     EXPECT_EQ(GameModel::ZombiesKilled(), 0);
-    EXPECT_EQ(LogCount("Game/RagdollZombie"), 0);
+    EXPECT_EQ(world.log().Count("Game/RagdollZombie"), 0);
     EXPECT_EQ(GameModel::Enemies->size(), 1u);
 
     // The check ran once: the one that stayed is never tested again.

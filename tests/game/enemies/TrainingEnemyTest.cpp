@@ -22,11 +22,12 @@ class TrainingDummyTest : public ArenaTest {
 protected:
     TrainingDummyTest() {
         GameModel::Reset();
-        Build(nlohmann::json::parse(R"([{"name": "Floor", "layer": 12, "position": [0, -0.5, 0],
+        world.Build(
+            nlohmann::json::parse(R"([{"name": "Floor", "layer": 12, "position": [0, -0.5, 0],
             "components": [{"type": "BoxCollider", "size": [100, 1, 100]}]},
             {"template": "Game/TrainingDummy", "position": [0, 0, 0]}])"));
         world.Step();
-        dummy = &Get<TrainingEnemy>("TrainingDummy");
+        dummy = &world.Get<TrainingEnemy>("TrainingDummy");
         hitBox = dummy->gameObject().GetComponent<engine::BoxCollider>();
         animator = dummy->gameObject().GetComponent<engine::Animator>();
     }
@@ -55,7 +56,8 @@ TEST_F(TrainingDummyTest, ItSleepsUnhittableAndUnregisteredUntilTheZoneIsEntered
 }
 
 TEST_F(TrainingDummyTest, AnyBodyEnteringTheZoneWakesItOnce) {
-    Handle<GameObject> zone(&Object("ActivateZone"));
+    Handle<GameObject> zone(world.Find("ActivateZone"));
+    ASSERT_TRUE(zone);
     Walker({0, 1.2f, 8});
     world.Step(2);
 

@@ -6,12 +6,14 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SettingsStore.h"
-#include "game/SurvivalWorld.h"
+#include "game/enemies/EnemyStickman.h"
 #include "game/model/GameModel.h"
 #include "game/player/StickmanController.h"
 #include "game/spawning/EnemySpawner.h"
 #include "game/ui/MainMenuController.h"
+#include "support/GameWorld.h"
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -26,9 +28,9 @@ using game::GameModel;
 class SurvivalControllerTest : public ::testing::Test {
 protected:
     game::GameController& Controller() { return world.Get<game::GameController>("GameController"); }
-    int SurvivalLoads() { return world.CountLines("Scene \"Survival\" loaded"); }
+    int SurvivalLoads() { return world.log().Count("Scene \"Survival\" loaded"); }
 
-    SurvivalWorld world;
+    GameWorld world;
 };
 
 // Counts raises of a model event with an argument.
@@ -44,7 +46,7 @@ struct DamageCounter {
 TEST_F(SurvivalControllerTest, FirstStartSendsTheStartUpLinesInOrder) {
     world.StartSurvival();
     const std::string difficulty = GameModel::GetDifficultyName();
-    const auto events = world.LinesStartingWith("Log event");
+    const auto events = world.log().LinesStartingWith("Log event");
     const std::vector<std::string> expected{
         EventLine("Set Difficulty = " + difficulty, difficulty),
         EventLine("Installed App", difficulty),
@@ -71,14 +73,14 @@ TEST_F(SurvivalControllerTest, LaterStartsOnlyCountTheLaunchAndStartTheGame) {
         EventLine("StartGame", difficulty),
         "Log event start= v1.06  ( " + difficulty + " ) GameProgress",
     };
-    EXPECT_EQ(world.LinesStartingWith("Log event", from), expected);
+    EXPECT_EQ(world.log().LinesStartingWith("Log event", from), expected);
     EXPECT_EQ(GameModel::AppLaunchCount(), 3);
 }
 
 TEST_F(SurvivalControllerTest, LaunchLoggedByTheMenuIsNotSentAgain) {
     GameModel::LaunchLogged = true;
     world.StartSurvival();
-    EXPECT_EQ(world.CountLines(EventLine("LaunchApp", GameModel::GetDifficultyName())), 0);
+    EXPECT_EQ(world.log().Count(EventLine("LaunchApp", GameModel::GetDifficultyName())), 0);
     EXPECT_EQ(GameModel::AppLaunchCount(), 2);
 }
 
@@ -86,16 +88,17 @@ TEST(SurvivalControllerStoreTest, DifficultyIsRolledOncePerInstallation) {
     testing_support::TempDir data;
     std::string first;
     {
-        SurvivalWorld world({.dataDir = data.Path()});
+        GameWorld world({.dataDir = data.Path()});
         world.StartSurvival();
         first = GameModel::GetDifficultyName();
     }
-    SurvivalWorld world({.seed = 99, .dataDir = data.Path()});
+    GameWorld world({.seed = 99, .dataDir = data.Path()});
     world.StartSurvival();
     EXPECT_EQ(GameModel::GetDifficultyName(), first);
-    EXPECT_TRUE(
-        world.LinesStartingWith("Log event = v1.06  ( " + first + " ) Set Difficulty").empty());
-    EXPECT_TRUE(world.LinesStartingWith(EventLine("Installed App", first)).empty());
+    EXPECT_TRUE(world.log()
+                    .LinesStartingWith("Log event = v1.06  ( " + first + " ) Set Difficulty")
+                    .empty());
+    EXPECT_TRUE(world.log().LinesStartingWith(EventLine("Installed App", first)).empty());
     EXPECT_EQ(GameModel::AppLaunchCount(), 3);
 }
 
@@ -258,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(BestTimes, GameOverTest,
                          CaseName());
 
 TEST_F(SurvivalControllerTest, GameEndsOnceThenTheArenaReloadsWithTheMatchGoingOn) {
-    world.StartSurvival(1, SurvivalWorld::Enemies::Spawn);
+    world.StartSurvival(1, GameWorld::Enemies::Spawn);
     auto& spawner = world.Get<game::EnemySpawner>("EnemySpawner");
     world.StepSeconds(2.0f);
     const int prisoners = GameModel::PrisonersScore;
@@ -269,8 +272,8 @@ TEST_F(SurvivalControllerTest, GameEndsOnceThenTheArenaReloadsWithTheMatchGoingO
     GameModel::RaiseGameOver();
 
     const std::string difficulty = GameModel::GetDifficultyName();
-    EXPECT_EQ(world.CountLines(EventLine("GameOverAction", difficulty)), 1);
-    EXPECT_EQ(world.CountLines("Log event end = v1.06  ( " + difficulty + " ) GameProgress"), 1);
+    EXPECT_EQ(world.log().Count(EventLine("GameOverAction", difficulty)), 1);
+    EXPECT_EQ(world.log().Count("Log event end = v1.06  ( " + difficulty + " ) GameProgress"), 1);
     EXPECT_FLOAT_EQ(GameModel::HighScore(), 30.0f);
     EXPECT_FALSE(spawner.Enabled());
     EXPECT_FALSE(world.IsShown("Canvas/Game"));
@@ -322,10 +325,35 @@ TEST_F(SurvivalControllerTest, RestartButtonOfThePausePanelReloadsTheArena) {
     world.Tap("Canvas/Game/ButtonPause");
     world.Tap("Canvas/GamePause/ButtonRestart");
     world.Step();
-    EXPECT_TRUE(world.HasLine(EventLine("OnRestart", GameModel::GetDifficultyName())));
+    EXPECT_TRUE(world.log().Contains(EventLine("OnRestart", GameModel::GetDifficultyName())));
     EXPECT_EQ(SurvivalLoads(), 2);
     EXPECT_EQ(world.engine().time().TimeScale(), 1.0f);
     EXPECT_TRUE(GameModel::Enemies.has_value());
+}
+
+// The living gun stickmen of each team that the registry lists, as TeamStickmenAlive counts.
+std::array<int, 3> RegisteredStickmenPerTeam() {
+    std::array<int, 3> alive{};
+    for (const auto& entry :
+         GameModel::Enemies.value_or(std::vector<engine::Handle<game::EnemyBase>>{})) {
+        const auto* stickman = dynamic_cast<const game::EnemyStickman*>(entry.Get());
+        if (stickman != nullptr && !stickman->gameObject().IsDestroyed()) {
+            alive.at(static_cast<std::size_t>(stickman->Team)) += 1;
+        }
+    }
+    return alive;
+}
+
+TEST_F(SurvivalControllerTest, TheSidesCountTheirLivingStickmenAcrossRestarts) {
+    world.StartSurvival(1, GameWorld::Enemies::Spawn);
+    for (int restart = 0; restart < 3; ++restart) {
+        world.StepSeconds(6.0f);
+        const std::array<int, 3> registered = RegisteredStickmenPerTeam();
+        ASSERT_GT(registered[1] + registered[2], 0);
+        EXPECT_EQ(GameModel::TeamStickmenAlive, registered) << "restart " << restart;
+        Controller().OnRestart();
+        world.Step();
+    }
 }
 
 TEST_F(SurvivalControllerTest, SpeechButtonAsksEveryoneForFriendship) {
@@ -338,7 +366,7 @@ TEST_F(SurvivalControllerTest, SpeechButtonAsksEveryoneForFriendship) {
     world.Tap("Canvas/Game/ButtonSpeech");
     GameModel::FriendlySpeech.Unsubscribe(listener, &Listener::OnSpeech);
     EXPECT_EQ(listener.heard, 1);
-    EXPECT_TRUE(world.HasLine("OnSpeechFriendly"));
+    EXPECT_TRUE(world.log().Contains("OnSpeechFriendly"));
     EXPECT_TRUE(
         world.Get<engine::Animator>("Canvas/Game/SpeechBubble").IsInState("SpeechFriendly"));
 }
@@ -352,30 +380,77 @@ TEST(SurvivalControllerMenuTest, MenuButtonsLogAndLeaveForTheirScenes) {
     };
     for (const Case& c : {Case{"OnLoadMenu", "OnLoadMenu", "SelectTeam", false},
                           Case{"OnLoadLevels", "OnLoadLevels", "Menu", true}}) {
-        SurvivalWorld fresh;
+        GameWorld fresh;
         game::MainMenuController::LoadLevelMenuOnStart = false;
         fresh.StartSurvival();
         auto& controller = fresh.Get<game::GameController>("GameController");
         ASSERT_TRUE(
             fresh.engine().GetSubsystem<engine::ComponentRegistry>().Call(controller, c.method));
-        EXPECT_TRUE(fresh.HasLine(EventLine(c.event, GameModel::GetDifficultyName())));
+        EXPECT_TRUE(fresh.log().Contains(EventLine(c.event, GameModel::GetDifficultyName())));
         EXPECT_EQ(game::MainMenuController::LoadLevelMenuOnStart, c.levelMenu);
         fresh.Step();
         // The menu scenes come with the menus; until then the request names them in the log.
         const bool loaded = fresh.engine().scenes().ActiveSceneName() == c.scene;
         const bool named =
-            !fresh.LinesStartingWith("Content error: no scene \"" + std::string(c.scene) + "\"")
+            !fresh.log()
+                 .LinesStartingWith("Content error: no scene \"" + std::string(c.scene) + "\"")
                  .empty();
         EXPECT_TRUE(loaded || named) << c.scene;
     }
     game::MainMenuController::LoadLevelMenuOnStart = false;
 }
 
-TEST_F(SurvivalControllerTest, EscapeQuitsTheGame) {
+struct ControlCase {
+    const char* name;
+    const char* key;
+    bool quits;
+    bool pauses;
+};
+
+class SurvivalControlsTest : public SurvivalControllerTest,
+                             public ::testing::WithParamInterface<ControlCase> {
+protected:
+    void Press(const char* key) {
+        auto& input = world.engine().GetSubsystem<engine::Input>();
+        input.OnKeyDown(key);
+        world.Step();
+        input.OnKeyUp(key);
+        world.Step();
+    }
+};
+
+// The keys as the arena's content binds them: Back leaves the game, Start and P pause.
+TEST_P(SurvivalControlsTest, BackQuitsAndPauseTogglesThePausePanel) {
+    const ControlCase c = GetParam();
     world.StartSurvival();
-    world.engine().GetSubsystem<engine::Input>().OnKeyDown("Escape");
+
+    Press(c.key);
+
+    EXPECT_EQ(world.engine().QuitRequested(), c.quits);
+    EXPECT_EQ(world.engine().time().TimeScale(), c.pauses ? 0.0f : 1.0f);
+    EXPECT_EQ(world.IsShown("Canvas/GamePause"), c.pauses);
+    if (c.pauses) {
+        Press(c.key);
+        EXPECT_EQ(world.engine().time().TimeScale(), 1.0f);
+        EXPECT_TRUE(world.IsShown("Canvas/Game"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SurvivalControlsTest,
+                         ::testing::Values(ControlCase{"Escape", "Escape", true, false},
+                                           ControlCase{"GamepadBack", "Gamepad Back", true, false},
+                                           ControlCase{"GamepadStart", "Gamepad Start", false,
+                                                       true},
+                                           ControlCase{"P", "P", false, true}),
+                         CaseName());
+
+TEST_F(SurvivalControllerTest, PauseDoesNothingOnceTheGameIsOver) {
+    world.StartSurvival();
+    GameModel::RaiseGameOver();
+    world.engine().GetSubsystem<engine::Input>().OnKeyDown("Gamepad Start");
     world.Step();
-    EXPECT_TRUE(world.engine().QuitRequested());
+    EXPECT_EQ(world.engine().time().TimeScale(), 1.0f);
+    EXPECT_FALSE(world.IsShown("Canvas/GamePause"));
 }
 
 TEST_F(SurvivalControllerTest, MusicIsCreatedOnceAndOutlivesReloads) {
@@ -392,7 +467,7 @@ TEST_F(SurvivalControllerTest, MusicIsCreatedOnceAndOutlivesReloads) {
 
 // The shipped arena with the SWAT spawn points taken out of its content.
 TEST(SurvivalControllerContentTest, MissingSpawnPointsAreAContentErrorNotACrash) {
-    SurvivalWorld world;
+    GameWorld world;
     auto document = nlohmann::json::parse(
         *world.engine().GetSubsystem<engine::AssetFiles>().ReadText("Scenes/Survival.json"));
     for (auto& object : document["objects"]) {
@@ -404,7 +479,7 @@ TEST(SurvivalControllerContentTest, MissingSpawnPointsAreAContentErrorNotACrash)
     engine::Scene& scene = world.engine().scenes().CreateScene("Survival");
     engine::SceneLoader::BuildScene(world.engine(), scene, document, "Scenes/Survival.json");
     world.StepSeconds(1.0f);
-    EXPECT_TRUE(world.HasLine(
+    EXPECT_TRUE(world.log().Contains(
         "Content error: GameController on GameController: no player spawn points for side 1"));
     ASSERT_NE(world.Get<game::GameController>("GameController").PlayerTransform(), nullptr);
     EXPECT_TRUE(world.Get<game::GameController>("GameController").IsGameRunning());
@@ -421,12 +496,12 @@ TEST(SurvivalControllerContentTest, AControllerInThePlayerTemplateStaysOff) {
     document["object"]["components"].push_back({{"type", "GameController"}});
     std::ofstream(stickman) << document.dump();
 
-    SurvivalWorld world({.assetsDir = assets.Path()});
+    GameWorld world({.assetsDir = assets.Path()});
     world.StartSurvival();
     world.StepSeconds(0.5f);
     EXPECT_EQ(world.engine().FindObjectsWithTag("Player").size(), 1u);
-    EXPECT_EQ(world.CountLines("Content error: GameController on Stickman: the scene is already "
-                               "run by the GameController on GameController; this one stays off"),
+    EXPECT_EQ(world.log().Count("Content error: GameController on Stickman: the scene is already "
+                                "run by the GameController on GameController; this one stays off"),
               1);
     EXPECT_TRUE(world.Get<game::GameController>("GameController").IsGameRunning());
 }

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/flow/RunLog.h"
 #include "support/TestWorld.h"
 
 #include <algorithm>
@@ -11,26 +12,6 @@
 
 namespace game_tests {
 namespace {
-
-std::vector<std::string> ReadLines(const std::filesystem::path& file) {
-    std::vector<std::string> lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-// Index of the first line at or after `from` that starts with `prefix`; npos when none does.
-std::size_t Find(const std::vector<std::string>& lines, std::string_view prefix,
-                 std::size_t from = 0) {
-    for (std::size_t i = from; i < lines.size(); ++i) {
-        if (lines[i].starts_with(prefix)) {
-            return i;
-        }
-    }
-    return std::string::npos;
-}
 
 std::size_t Count(const std::vector<std::string>& lines, std::string_view prefix) {
     return static_cast<std::size_t>(

@@ -1,14 +1,14 @@
 #include "game/player/FollowCameraArm.h"
 
-#include "GameWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "support/GameWorld.h"
 
 namespace game_tests {
 namespace {
 
 // A body with its follow camera 6.8 behind and 3.4 above it, as on the player's stickman.
-class FollowCameraArmTest : public GameWorld {
+class FollowCameraArmTest : public GameTest {
 protected:
     FollowCameraArmTest() {
         body.AddComponent<engine::CharacterController>();

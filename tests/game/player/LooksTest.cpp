@@ -3,20 +3,20 @@
 #include "game/model/GameModel.h"
 #include "game/player/BloodScreen.h"
 #include "game/stickman/TeamMaterialSetter.h"
-#include "player/GameWorld.h"
+#include "support/GameWorld.h"
 
 namespace {
 
 using game::GameModel;
 
-class BloodScreenTest : public game_tests::GameWorld {
+class BloodScreenTest : public game_tests::GameTest {
 protected:
     void SetUp() override {
-        Build({{{"name", "Blood"},
-                {"components",
-                 {{{"type", "UiImage"}, {"id", 2}, {"color", {1, 0, 0, 1}}},
-                  {{"type", "BloodScreen"}, {"id", 3}, {"_bloodImage", {{"ref", 2}}}}}}}});
-        image = Find("Blood")->GetComponent<engine::UiImage>();
+        world.Build({{{"name", "Blood"},
+                      {"components",
+                       {{{"type", "UiImage"}, {"id", 2}, {"color", {1, 0, 0, 1}}},
+                        {{"type", "BloodScreen"}, {"id", 3}, {"_bloodImage", {{"ref", 2}}}}}}}});
+        image = world.Find("Blood")->GetComponent<engine::UiImage>();
         world.Step();
     }
 
@@ -48,26 +48,26 @@ TEST_F(BloodScreenTest, SustainedDamageKeepsItVisible) {
 }
 
 TEST_F(BloodScreenTest, DisabledScreenIgnoresDamage) {
-    Find("Blood")->GetComponent<game::BloodScreen>()->SetEnabled(false);
+    world.Find("Blood")->GetComponent<game::BloodScreen>()->SetEnabled(false);
     GameModel::DamagePlayer(0.1f);
     EXPECT_FLOAT_EQ(Alpha(), 0.0f);
 }
 
-class TeamMaterialTest : public game_tests::GameWorld {
+class TeamMaterialTest : public game_tests::GameTest {
 protected:
     void SetUp() override {
         auto part = [](int id, const char* name) {
             return nlohmann::json{{"name", name},
                                   {"components", {{{"type", "MeshRenderer"}, {"id", id}}}}};
         };
-        Build({{{"name", "Body"},
-                {"components",
-                 {{{"type", "TeamMaterialSetter"},
-                   {"_materials", {"Team/Special", "Team/Blue", "Team/Red"}},
-                   {"_renderers", {{{"ref", 11}}, {{"ref", 12}}, {{"ref", 13}}}}}}},
-                {"children", {part(11, "Head"), part(12, "Torso"), part(13, "Legs")}}}});
-        setter = Find("Body")->GetComponent<game::TeamMaterialSetter>();
-        renderers = Find("Body")->GetComponentsInChildren<engine::MeshRenderer>();
+        world.Build({{{"name", "Body"},
+                      {"components",
+                       {{{"type", "TeamMaterialSetter"},
+                         {"_materials", {"Team/Special", "Team/Blue", "Team/Red"}},
+                         {"_renderers", {{{"ref", 11}}, {{"ref", 12}}, {{"ref", 13}}}}}}},
+                      {"children", {part(11, "Head"), part(12, "Torso"), part(13, "Legs")}}}});
+        setter = world.Find("Body")->GetComponent<game::TeamMaterialSetter>();
+        renderers = world.Find("Body")->GetComponentsInChildren<engine::MeshRenderer>();
     }
 
     game::TeamMaterialSetter* setter = nullptr;

@@ -18,6 +18,7 @@
 #include "game/stickman/WeaponFiring.h"
 #include "player/PlayerWorld.h"
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -25,7 +26,7 @@ namespace {
 
 using engine::GameObject;
 
-class PlayerContentTest : public game_tests::GameWorld {
+class PlayerContentTest : public game_tests::GameTest {
 protected:
     GameObject& Spawn(std::string_view path, engine::Vec3 position = engine::Vec3(0.0f)) {
         GameObject* object = engine().GetSubsystem<engine::Resources>().Instantiate(path, position);
@@ -38,8 +39,8 @@ protected:
 
     void TearDown() override {
         EXPECT_EQ(engine().ContentErrorCount(), 0);
-        EXPECT_FALSE(LogMentions("Content error"));
-        GameWorld::TearDown();
+        EXPECT_FALSE(world.log().Mentions("Content error"));
+        GameTest::TearDown();
     }
 };
 
@@ -141,10 +142,10 @@ TEST_F(PlayerContentTest, StickmanPlaysEveryWeaponClipOnItsOwnBones) {
 }
 
 TEST_F(PlayerContentTest, RagdollFallsAndGoesAway) {
-    Build({{{"name", "Floor"},
-            {"layer", 12},
-            {"position", {0, -0.5, 0}},
-            {"components", {{{"type", "BoxCollider"}, {"size", {50, 1, 50}}}}}}});
+    world.Build({{{"name", "Floor"},
+                  {"layer", 12},
+                  {"position", {0, -0.5, 0}},
+                  {"components", {{{"type", "BoxCollider"}, {"size", {50, 1, 50}}}}}}});
     const engine::Handle<GameObject> ragdoll(&Spawn("Game/Ragdoll", {0.0f, 1.4f, 0.0f}));
     EXPECT_EQ(ragdoll->GetComponent<game::TeamMaterialSetter>()->_materials.size(), 3u);
     ASSERT_NE(ragdoll->GetComponent<game::DestroyAfterTime>(), nullptr);
@@ -153,14 +154,53 @@ TEST_F(PlayerContentTest, RagdollFallsAndGoesAway) {
     const engine::Transform* head = ragdoll->transform().Find("Head");
     ASSERT_NE(head, nullptr);
     const float headHeight = head->Position().y;
+    const engine::Transform* torso = ragdoll->transform().Find("Torso");
+    ASSERT_NE(torso, nullptr);
     world.StepSeconds(3.0f);
     for (const auto* joint : joints) {
         EXPECT_TRUE(joint->IsConnected());
     }
     EXPECT_LT(head->Position().y, headHeight - 1.0f) << "fell over";
     EXPECT_GT(head->Position().y, 0.0f) << "lies on the floor";
-    world.StepSeconds(ragdoll->GetComponent<game::DestroyAfterTime>()->TimerMax);
+    EXPECT_LT(torso->Up().y, std::cos(glm::radians(45.0f))) << "tumbled off its feet";
+
+    // Once settled it lies where it fell for the rest of its life, frozen, so it costs the
+    // physics step nothing.
+    const float lifetime = ragdoll->GetComponent<game::DestroyAfterTime>()->TimerMax;
+    world.StepSeconds(1.0f);
+    const engine::Vec3 lying = head->Position();
+    world.StepSeconds(lifetime - 4.0f - 0.1f);
+    ASSERT_TRUE(ragdoll);
+    EXPECT_LT(glm::distance(head->Position(), lying), 0.1f);
+    for (const auto* body : ragdoll->GetComponentsInChildren<engine::Rigidbody>()) {
+        EXPECT_TRUE(body->IsFrozen()) << body->gameObject().Name();
+    }
+    world.StepSeconds(0.2f);
     EXPECT_FALSE(ragdoll);
+}
+
+TEST_F(PlayerContentTest, SpecialCharacterIsThePlayersUnarmedBody) {
+    GameObject& special = Spawn("Game/StickmanZombie");
+    EXPECT_TRUE(special.CompareTag("Player"));
+    EXPECT_EQ(special.Layer(), 8);
+    EXPECT_NE(special.GetComponent<engine::CharacterController>(), nullptr);
+    EXPECT_NE(special.GetComponent<engine::JoystickBodyBinding>(), nullptr);
+    EXPECT_NE(special.GetComponent<game::StickmanSounds>(), nullptr);
+    EXPECT_EQ(special.GetComponent<game::StickmanWeaponsView>(), nullptr) << "no weapons";
+    EXPECT_EQ(special.GetComponentInChildren<game::WeaponFiring>(), nullptr);
+    const engine::Transform* camera = special.transform().Find("Camera");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->gameObject().CompareTag("MainCamera"));
+    const auto players =
+        special.transform().Find("Body")->gameObject().GetComponents<engine::ClipPlayer>();
+    ASSERT_EQ(players.size(), 2u) << "upper body and legs";
+    for (const engine::ClipPlayer* player : players) {
+        for (const char* clip : {"Shoot", "Run", "Idle"}) {
+            EXPECT_TRUE(player->HasClip(clip)) << clip;
+        }
+        EXPECT_EQ(player->State("Shoot")->Clip().Wrap(), engine::WrapMode::Once);
+        EXPECT_FLOAT_EQ(player->State("Shoot")->Length(), 0.32f) << "as long as an attack";
+    }
 }
 
 class EffectContentTest : public PlayerContentTest,

@@ -3,7 +3,7 @@
 #include "game/enemies/EnemyBase.h"
 #include "game/model/GameModel.h"
 #include "game/player/StickmanController.h"
-#include "player/GameWorld.h"
+#include "support/GameWorld.h"
 
 #include <limits>
 
@@ -11,7 +11,7 @@ namespace {
 
 using game::GameModel;
 
-class PlayerInArenaTest : public game_tests::GameWorld {
+class PlayerInArenaTest : public game_tests::GameTest {
 protected:
     // The closest living enemy of the other side, or null.
     game::EnemyBase* ClosestHostile(engine::Vec3 from) {
@@ -57,8 +57,8 @@ TEST_F(PlayerInArenaTest, PlayerShootsAnEnemyStickmanOfTheOtherSideDead) {
         ASSERT_TRUE(GameModel::Player) << "the player stays alive while its health is topped up";
     }
     EXPECT_GE(GameModel::StickmenKills, 1);
-    EXPECT_TRUE(LogMentions("Killed Enemy Stickman"));
-    EXPECT_GE(CountLogLines("Game/BloodImpact"), 1);
+    EXPECT_TRUE(world.log().Mentions("Killed Enemy Stickman"));
+    EXPECT_GE(world.log().Count("Game/BloodImpact"), 1);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "game/model/GameModel.h"
 #include "game/player/StickmanController.h"
 #include "game/props/ObjectGroup.h"
-#include "player/GameWorld.h"
+#include "support/GameWorld.h"
 
 #include <string>
 
@@ -45,11 +45,11 @@ inline nlohmann::json Enemy(const std::string& name, engine::Vec3 position, int 
 
 // The player's stickman from its template, standing on a floor at the origin and facing +Z,
 // after its first frame; the match state is freshly reset as the survival controller does.
-class PlayerWorld : public GameWorld {
+class PlayerWorld : public GameTest {
 protected:
     void SetUp() override {
         game::GameModel::Reset();
-        Build({Box("Floor", {0.0f, -2.2f, 0.0f}, {200.0f, 2.0f, 200.0f}, 12)});
+        world.Build({Box("Floor", {0.0f, -2.2f, 0.0f}, {200.0f, 2.0f, 200.0f}, 12)});
         player = engine().GetSubsystem<engine::Resources>().Instantiate("Game/Stickman",
                                                                         engine::Vec3(0.0f));
         ASSERT_NE(player, nullptr);
@@ -61,7 +61,7 @@ protected:
     }
 
     game::EnemyBase* EnemyNamed(const std::string& name) {
-        engine::GameObject* object = Find(name);
+        engine::GameObject* object = world.Find(name);
         return object != nullptr ? object->GetComponentInChildren<game::EnemyBase>() : nullptr;
     }
 

@@ -55,7 +55,7 @@ TEST_F(StickmanControllerTest, PistolShotStopsByItselfAndCostsNothing) {
     controller->ShootShart();
     EXPECT_TRUE(controller->IsShooting());
     EXPECT_TRUE(clips->IsPlaying("handgun_combat_shoot"));
-    EXPECT_NE(Find("PistolSound"), nullptr);
+    EXPECT_NE(world.Find("PistolSound"), nullptr);
     world.Step(11);
     EXPECT_TRUE(controller->IsShooting());
     world.Step(2);
@@ -116,7 +116,7 @@ TEST_F(StickmanControllerTest, FireKeysStartAndStopAutomaticFire) {
 // --- Hits -----------------------------------------------------------------------------------
 
 TEST_F(StickmanControllerTest, HumanTargetsTakeThreeTimesTheDamageOfMonsters) {
-    Build({Enemy("Target", {0.0f, 0.0f, 10.0f}, 2)});
+    world.Build({Enemy("Target", {0.0f, 0.0f, 10.0f}, 2)});
     game::EnemyBase* target = EnemyNamed("Target");
     ASSERT_NE(target, nullptr);
     FireFor(WeaponType::MachineGun, 0.1f);
@@ -129,8 +129,10 @@ TEST_F(StickmanControllerTest, HumanTargetsTakeThreeTimesTheDamageOfMonsters) {
     const float monsterLoss = beforeMonster - target->HitPoints();
     ASSERT_GT(monsterLoss, 0.0f);
     EXPECT_NEAR(humanLoss / monsterLoss, 3.0f, 0.01f);
-    // At most one hit per 0.03 s: every other frame at 60 frames per second.
-    const float perHit = game::WeaponCatalog::GetDamagePerSecond(WeaponType::MachineGun) / 60.0f;
+    // At most one hit per 0.03 s: every other frame at 60 frames per second, each standing
+    // for the two frames of fire since the one before.
+    const float perHit =
+        game::WeaponCatalog::GetDamagePerSecond(WeaponType::MachineGun) * 2.0f / 60.0f;
     EXPECT_NEAR(monsterLoss / perHit, 15.0f, 0.01f);
 }
 
@@ -143,9 +145,9 @@ class HitEffectTest : public game_tests::PlayerWorld,
                       public ::testing::WithParamInterface<ImpactCase> {};
 
 TEST_P(HitEffectTest, HitSpawnsTheTargetsImpactEffect) {
-    Build({Enemy("Target", {0.0f, 0.0f, 10.0f}, 1, GetParam().bloodType)});
+    world.Build({Enemy("Target", {0.0f, 0.0f, 10.0f}, 1, GetParam().bloodType)});
     FireFor(WeaponType::Pistol2, 0.1f);
-    EXPECT_GE(CountLogLines(GetParam().effect), 1);
+    EXPECT_GE(world.log().Count(GetParam().effect), 1);
     EXPECT_LT(EnemyNamed("Target")->HitPoints(), 1000.0f);
 }
 
@@ -155,21 +157,21 @@ INSTANTIATE_TEST_SUITE_P(BloodTypes, HitEffectTest,
                                            ImpactCase{"None", "Game/BulletImpact"}));
 
 TEST_F(StickmanControllerTest, DisabledEnemyIsMissedAndMarked) {
-    Build({Enemy("Target", {0.0f, 0.0f, 10.0f}, 2)});
+    world.Build({Enemy("Target", {0.0f, 0.0f, 10.0f}, 2)});
     EnemyNamed("Target")->SetEnabled(false);
     FireFor(WeaponType::Pistol1, 0.01f);
     EXPECT_FLOAT_EQ(EnemyNamed("Target")->HitPoints(), 1000.0f);
-    EXPECT_EQ(CountLogLines("Game/BulletImpact"), 1);
-    const engine::GameObject* impact = Find("BulletImpact");
+    EXPECT_EQ(world.log().Count("Game/BulletImpact"), 1);
+    const engine::GameObject* impact = world.Find("BulletImpact");
     ASSERT_NE(impact, nullptr);
     EXPECT_NEAR(impact->transform().Position().z, 9.5f, 0.01f);
     EXPECT_NEAR(impact->transform().Forward().z, -1.0f, 1e-4f) << "faces the shooter";
 }
 
 TEST_F(StickmanControllerTest, ObstaclesOnTheNoMarksLayerTakeNoImpact) {
-    Build({Box("Pickup", {0.0f, 0.0f, 6.0f}, {1.0f, 1.0f, 1.0f}, 10)});
+    world.Build({Box("Pickup", {0.0f, 0.0f, 6.0f}, {1.0f, 1.0f, 1.0f}, 10)});
     FireFor(WeaponType::Pistol1, 0.1f);
-    EXPECT_EQ(CountLogLines("Game/BulletImpact"), 0);
+    EXPECT_EQ(world.log().Count("Game/BulletImpact"), 0);
 }
 
 struct TargetCase {
@@ -182,7 +184,7 @@ class FindTargetTest : public game_tests::PlayerWorld,
                        public ::testing::WithParamInterface<TargetCase> {};
 
 TEST_P(FindTargetTest, FindsTheEnemyInTheLineOfFire) {
-    Build(GetParam().objects);
+    world.Build(GetParam().objects);
     world.Step(2);
     const game::EnemyBase* target = controller->FindTarget();
     if (GetParam().found) {
@@ -258,14 +260,14 @@ TEST_F(StickmanDeathTest, DiesIntoARagdollOnceHealthIsBelowZero) {
     GameModel::DamagePlayer(1.5f);
     GameModel::DamagePlayer(0.1f);
     EXPECT_EQ(gameOvers.count, 1) << "a second report in the frame of death changes nothing";
-    EXPECT_EQ(CountLogLines("Game/Ragdoll"), 1);
-    EXPECT_TRUE(LogMentions("Died"));
+    EXPECT_EQ(world.log().Count("Game/Ragdoll"), 1);
+    EXPECT_TRUE(world.log().Mentions("Died"));
     world.Step();
     EXPECT_FALSE(GameModel::Player);
     ASSERT_TRUE(camera) << "the camera stays in the scene";
     EXPECT_EQ(camera->transform().Parent(), nullptr);
     EXPECT_TRUE(camera->GetComponent<engine::Camera>()->IsActiveAndEnabled());
-    EXPECT_NE(Find("Ragdoll"), nullptr);
+    EXPECT_NE(world.Find("Ragdoll"), nullptr);
 }
 
 TEST_F(StickmanDeathTest, StarvingMakesNoHurtSoundButKills) {
@@ -278,7 +280,7 @@ TEST_F(StickmanDeathTest, StarvingMakesNoHurtSoundButKills) {
 TEST_F(StickmanDeathTest, RagdollWearsThePlayersTeam) {
     GameModel::TeamIndex = 2;
     GameModel::DamagePlayer(2.0f);
-    const engine::GameObject* ragdoll = Find("Ragdoll");
+    const engine::GameObject* ragdoll = world.Find("Ragdoll");
     ASSERT_NE(ragdoll, nullptr);
     const auto* renderer = ragdoll->GetComponentInChildren<engine::MeshRenderer>();
     ASSERT_NE(renderer, nullptr);
@@ -310,7 +312,7 @@ TEST_F(StickmanControllerTest, TurnButtonTurnsHalfWayRound) {
 
 TEST_F(StickmanControllerTest, TheTurnKeyTurnsOncePerPress) {
     const float before = player->transform().Forward().z;
-    input().OnKeyDown(game::StickmanController::kTurnKey);
+    input().OnKeyDown("Q");
     world.Step(3);
     EXPECT_NEAR(player->transform().Forward().z, -before, 1e-3f);
 }
@@ -330,11 +332,11 @@ TEST_F(StickmanControllerTest, DraggingInTheLeftHalfTurnsTheBody) {
 }
 
 TEST_F(StickmanControllerTest, TouchTurnAreaHandsItsPressesToThePlayer) {
-    Build({{{"name", "TurnArea"},
-            {"components", {{{"type", "UiButton"}}, {{"type", "TouchTurnArea"}}}}}});
+    world.Build({{{"name", "TurnArea"},
+                  {"components", {{{"type", "UiButton"}}, {{"type", "TouchTurnArea"}}}}}});
     input().OnTouchDown(3, {0.20f, 0.5f});
     world.Step();
-    auto& area = *Find("TurnArea")->GetComponent<engine::UiButton>();
+    auto& area = *world.Find("TurnArea")->GetComponent<engine::UiButton>();
     area.Pressed().Raise(engine().GetSubsystem<engine::ComponentRegistry>());
     input().OnTouchMove(3, {0.25f, 0.5f});
     world.Step();

@@ -148,8 +148,8 @@ class GunSoundTest : public game_tests::PlayerWorld,
 
 TEST_P(GunSoundTest, SingleShotWeaponsSpawnTheirSound) {
     player->GetComponent<game::StickmanSounds>()->PlaySound(GetParam().weapon);
-    const bool pistol = Find("PistolSound") != nullptr;
-    const bool shotgun = Find("ShotgunSound") != nullptr;
+    const bool pistol = world.Find("PistolSound") != nullptr;
+    const bool shotgun = world.Find("ShotgunSound") != nullptr;
     EXPECT_EQ(pistol, GetParam().spawned == std::string("PistolSound"));
     EXPECT_EQ(shotgun, GetParam().spawned == std::string("ShotgunSound"));
 }

@@ -1,7 +1,7 @@
 #include "game/props/ObjectGroup.h"
 
 #include "game/props/ObjectGroupController.h"
-#include "player/GameWorld.h"
+#include "support/GameWorld.h"
 
 #include <array>
 #include <string>
@@ -34,14 +34,14 @@ std::vector<nlohmann::json> GroupScene(bool enableOnlyOne) {
                group(13, "Ak47", 3, true)}}}};
 }
 
-class ObjectGroupTest : public game_tests::GameWorld {
+class ObjectGroupTest : public game_tests::GameTest {
 protected:
     void BuildGroups(bool enableOnlyOne) {
-        Build(GroupScene(enableOnlyOne));
+        world.Build(GroupScene(enableOnlyOne));
         for (std::size_t i = 0; i < models.size(); ++i) {
-            models[i] = Find(std::string("Model") + static_cast<char>('A' + i));
+            models[i] = world.Find(std::string("Model") + static_cast<char>('A' + i));
         }
-        controller = Find("Groups")->GetComponent<ObjectGroupController>();
+        controller = world.Find("Groups")->GetComponent<ObjectGroupController>();
     }
 
     std::array<bool, 3> Shown() const {
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ObjectGroupPickTest,
 TEST_F(ObjectGroupTest, GroupRemembersItsStateAndSwitchesItsObjects) {
     BuildGroups(true);
     world.Step();
-    auto* group = Find("Ak47")->GetComponent<game::ObjectGroup>();
+    auto* group = world.Find("Ak47")->GetComponent<game::ObjectGroup>();
     ASSERT_TRUE(group->IsGroupEnabled());
     group->SetObjectGroupEnabled(false);
     EXPECT_FALSE(group->IsGroupEnabled());

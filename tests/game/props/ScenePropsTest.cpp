@@ -11,7 +11,7 @@
 #include "game/props/BlinksImageSequenceController.h"
 #include "game/props/DestroyOnAnimationFinished.h"
 #include "game/props/LookAtStickman.h"
-#include "player/GameWorld.h"
+#include "support/GameWorld.h"
 
 #include <cmath>
 #include <string>
@@ -24,7 +24,7 @@ using nlohmann::json;
 constexpr const char* kBlinkImages[] = {"Images/Stickman/Blink0.png", "Images/Stickman/Blink1.png",
                                         "Images/Stickman/Blink2.png"};
 
-class ScenePropsTest : public game_tests::GameWorld {
+class ScenePropsTest : public game_tests::GameTest {
 protected:
     engine::RecordingGui& Gui() {
         return dynamic_cast<engine::RecordingGui&>(engine().GetSubsystem<engine::UiSystem>().Gui());
@@ -35,9 +35,9 @@ protected:
 };
 
 TEST_F(ScenePropsTest, DeactivateAfterTimeRunsAFullSpellAfterEachActivation) {
-    Build({{{"name", "Flash"},
-            {"components", {{{"type", "DeactivateAfterTime"}, {"_deactivateTime", 0.5}}}}}});
-    engine::GameObject* flash = Find("Flash");
+    world.Build({{{"name", "Flash"},
+                  {"components", {{{"type", "DeactivateAfterTime"}, {"_deactivateTime", 0.5}}}}}});
+    engine::GameObject* flash = world.Find("Flash");
     world.Step(2, 0.25f);
     EXPECT_TRUE(flash->ActiveSelf()) << "0.5 s is not more than 0.5 s";
     world.Step(1, 0.25f);
@@ -56,25 +56,26 @@ TEST_F(ScenePropsTest, MotionFollowsTheChosenAxesAndTurnsAboutTheObjectsOwn) {
                     {"components",
                      {{{"type", "MoveTransform"}, {"_direction", {0, 0, 2}}, {"_space", space}}}}};
     };
-    Build({mover("Own", "Self"),
-           mover("World", "World"),
-           {{"name", "Fan"}, {"components", {{{"type", "Rotate"}, {"_vector", {0, 45, 0}}}}}}});
+    world.Build(
+        {mover("Own", "Self"),
+         mover("World", "World"),
+         {{"name", "Fan"}, {"components", {{{"type", "Rotate"}, {"_vector", {0, 45, 0}}}}}}});
     world.Step(4, 0.25f);
-    const Vec3 own = Find("Own")->transform().Position();
-    const Vec3 worldMoved = Find("World")->transform().Position();
+    const Vec3 own = world.Find("Own")->transform().Position();
+    const Vec3 worldMoved = world.Find("World")->transform().Position();
     EXPECT_NEAR(own.x, 2.0f, 1e-4f) << "its forward is the world's +x";
     EXPECT_NEAR(own.z, 0.0f, 1e-4f);
     EXPECT_NEAR(worldMoved.z, 2.0f, 1e-4f);
-    EXPECT_NEAR(engine::ToEulerDegrees(Find("Fan")->transform().Rotation()).y, 45.0f, 1e-3f);
+    EXPECT_NEAR(engine::ToEulerDegrees(world.Find("Fan")->transform().Rotation()).y, 45.0f, 1e-3f);
 }
 
 TEST_F(ScenePropsTest, AnEyeIsInvisibleUntilPlayedAndASecondBlinkShowsItsFirstImageOneFrame) {
     json eye{{"type", "BlinkImageSequenceEye"},
              {"_eyeAnimationSequence", kBlinkImages},
              {"_timePerFrame", 0.1}};
-    Build({{{"name", "Eye"}, {"components", {Renderer(1), eye}}}});
-    auto* blink = Find("Eye")->GetComponent<game::BlinkImageSequenceEye>();
-    auto* renderer = Find("Eye")->GetComponent<engine::MeshRenderer>();
+    world.Build({{{"name", "Eye"}, {"components", {Renderer(1), eye}}}});
+    auto* blink = world.Find("Eye")->GetComponent<game::BlinkImageSequenceEye>();
+    auto* renderer = world.Find("Eye")->GetComponent<engine::MeshRenderer>();
     world.Step(1, 0.06f);
     EXPECT_FALSE(renderer->Enabled());
     blink->Play();
@@ -91,9 +92,10 @@ TEST_F(ScenePropsTest, AnEyeIsInvisibleUntilPlayedAndASecondBlinkShowsItsFirstIm
 }
 
 TEST_F(ScenePropsTest, BlinksComeBetweenTheWholeHalfAndTheLongestInterval) {
-    Build({{{"name", "Face"},
-            {"components", {{{"type", "BlinksImageSequenceController"}, {"_maxInterval", 3}}}}}});
-    auto* face = Find("Face")->GetComponent<game::BlinksImageSequenceController>();
+    world.Build(
+        {{{"name", "Face"},
+          {"components", {{{"type", "BlinksImageSequenceController"}, {"_maxInterval", 3}}}}}});
+    auto* face = world.Find("Face")->GetComponent<game::BlinksImageSequenceController>();
     float shortest = 10.0f;
     float longest = 0.0f;
     for (int blink = 0; blink < 200; ++blink) {
@@ -117,21 +119,21 @@ TEST_F(ScenePropsTest, CostumeButtonsStackAndDressTheCharacter) {
                        {"CostumeMaterial", material},
                        {"SpecialRenderers", {{{"ref", special}}}}}}}};
     };
-    Build({{{"id", 1}, {"name", "Body"}, {"components", {Renderer(2)}}},
-           {{"id", 3}, {"name", "Wings"}, {"components", {Renderer(4)}}},
-           {{"id", 5}, {"name", "Hat"}, {"components", {Renderer(6)}}},
-           costume(10, "Fairy", "Team/Blue", 4),
-           costume(11, "Witch", "Team/Red", 6),
-           costume(12, "Knight", "Team/Special", 6),
-           {{"name", "Wardrobe"},
-            {"components",
-             {{{"type", "FairyCostumes"},
-               {"_renderers", {{{"ref", 2}}}},
-               {"_specialRenderers", {{{"ref", 4}}, {{"ref", 6}}}},
-               {"_costumes", {{{"ref", 10}}, {{"ref", 11}}, {{"ref", 12}}}},
-               {"_screenPos", {20, 40}}}}}}});
+    world.Build({{{"id", 1}, {"name", "Body"}, {"components", {Renderer(2)}}},
+                 {{"id", 3}, {"name", "Wings"}, {"components", {Renderer(4)}}},
+                 {{"id", 5}, {"name", "Hat"}, {"components", {Renderer(6)}}},
+                 costume(10, "Fairy", "Team/Blue", 4),
+                 costume(11, "Witch", "Team/Red", 6),
+                 costume(12, "Knight", "Team/Special", 6),
+                 {{"name", "Wardrobe"},
+                  {"components",
+                   {{{"type", "FairyCostumes"},
+                     {"_renderers", {{{"ref", 2}}}},
+                     {"_specialRenderers", {{{"ref", 4}}, {{"ref", 6}}}},
+                     {"_costumes", {{{"ref", 10}}, {{"ref", 11}}, {{"ref", 12}}}},
+                     {"_screenPos", {20, 40}}}}}}});
     world.Step();
-    const auto* body = Find("Body")->GetComponent<engine::MeshRenderer>();
+    const auto* body = world.Find("Body")->GetComponent<engine::MeshRenderer>();
     EXPECT_EQ(body->GetMaterial()->Source(), "Team/Blue") << "the first costume from the start";
     for (auto [name, y] : {std::pair{"Fairy", 40.0f}, {"Witch", 70.0f}, {"Knight", 100.0f}}) {
         ASSERT_NE(Gui().FindCall(name), nullptr) << name;
@@ -140,18 +142,18 @@ TEST_F(ScenePropsTest, CostumeButtonsStackAndDressTheCharacter) {
     Gui().Click("Witch");
     world.Step();
     EXPECT_EQ(body->GetMaterial()->Source(), "Team/Red");
-    EXPECT_FALSE(Find("Wings")->GetComponent<engine::MeshRenderer>()->Enabled());
-    EXPECT_TRUE(Find("Hat")->GetComponent<engine::MeshRenderer>()->Enabled());
+    EXPECT_FALSE(world.Find("Wings")->GetComponent<engine::MeshRenderer>()->Enabled());
+    EXPECT_TRUE(world.Find("Hat")->GetComponent<engine::MeshRenderer>()->Enabled());
 }
 
 TEST_F(ScenePropsTest, ObjectButtonsShowAndToggleTheObjectsState) {
-    Build({{{"id", 1}, {"name", "Door"}},
-           {{"name", "Tools"},
-            {"components",
-             {{{"type", "EnableDisableObjects"},
-               {"_gameObjects", {{{"ref", 1}}}},
-               {"_screenPos", {5, 5}}}}}}});
-    engine::GameObject* door = Find("Door");
+    world.Build({{{"id", 1}, {"name", "Door"}},
+                 {{"name", "Tools"},
+                  {"components",
+                   {{{"type", "EnableDisableObjects"},
+                     {"_gameObjects", {{{"ref", 1}}}},
+                     {"_screenPos", {5, 5}}}}}}});
+    engine::GameObject* door = world.Find("Door");
     world.Step();
     ASSERT_NE(Gui().FindCall("Door = True"), nullptr);
     EXPECT_EQ(Gui().FindCall("Door = True")->rect, (engine::Rect{5, 5, 190, 20}));
@@ -167,15 +169,15 @@ TEST_F(ScenePropsTest, AnimationButtonsWrapAfterTwentyFiveRowsAndPlayTheClipPres
         clips.push_back({{"name", "Clip" + std::to_string(i)},
                          {"clip", "Animations/Stickman/handgun_combat_idle"}});
     }
-    Build({{{"id", 1},
-            {"name", "Hero"},
-            {"components", {{{"type", "ClipPlayer"}, {"id", 2}, {"clips", clips}}}}},
-           {{"name", "Previewer"},
-            {"components",
-             {{{"type", "AnimationButtons"},
-               {"characterAnimation", {{"ref", 2}}},
-               {"hiddenAnimsList", {"Clip1"}},
-               {"horizontalButtonOffset", 300}}}}}});
+    world.Build({{{"id", 1},
+                  {"name", "Hero"},
+                  {"components", {{{"type", "ClipPlayer"}, {"id", 2}, {"clips", clips}}}}},
+                 {{"name", "Previewer"},
+                  {"components",
+                   {{{"type", "AnimationButtons"},
+                     {"characterAnimation", {{"ref", 2}}},
+                     {"hiddenAnimsList", {"Clip1"}},
+                     {"horizontalButtonOffset", 300}}}}}});
     world.Step();
     EXPECT_EQ(Gui().FindCall("Clip1"), nullptr) << "hidden";
     EXPECT_EQ(Gui().FindCall("Clip2")->rect, (engine::Rect{300, 20, 190, 20}));
@@ -183,14 +185,14 @@ TEST_F(ScenePropsTest, AnimationButtonsWrapAfterTwentyFiveRowsAndPlayTheClipPres
     EXPECT_EQ(Gui().FindCall("Clip26")->rect.y, 0.0f) << "the 26th lies over the first";
     Gui().Click("Clip7");
     world.Step();
-    const auto* player = Find("Hero")->GetComponent<engine::ClipPlayer>();
+    const auto* player = world.Find("Hero")->GetComponent<engine::ClipPlayer>();
     EXPECT_TRUE(player->IsPlaying("Clip7"));
     EXPECT_EQ(player->DefaultClip(), "Clip7");
 }
 
 TEST_F(ScenePropsTest, RandomSoundsPlayOneOfTheirClips) {
     const json clips{"Sounds/Punch.wav", "Sounds/Hurt.wav"};
-    Build(
+    world.Build(
         {{{"name", "Once"},
           {"components",
            {{{"type", "AudioSource"}, {"id", 1}, {"playOnAwake", false}},
@@ -201,33 +203,33 @@ TEST_F(ScenePropsTest, RandomSoundsPlayOneOfTheirClips) {
             {{"type", "ZombieIdleSounds"}, {"_audioSource", {{"ref", 2}}}, {"_clips", clips}}}}}});
     world.Step();
     for (const char* name : {"Once", "Mumble"}) {
-        const auto* source = Find(name)->GetComponent<engine::AudioSource>();
+        const auto* source = world.Find(name)->GetComponent<engine::AudioSource>();
         EXPECT_TRUE(source->IsPlaying()) << name;
         EXPECT_NE(source->Clip(), nullptr) << name;
     }
-    Find("Mumble")->GetComponent<engine::AudioSource>()->Stop();
+    world.Find("Mumble")->GetComponent<engine::AudioSource>()->Stop();
     world.Step();
-    EXPECT_TRUE(Find("Mumble")->GetComponent<engine::AudioSource>()->IsPlaying())
+    EXPECT_TRUE(world.Find("Mumble")->GetComponent<engine::AudioSource>()->IsPlaying())
         << "the idle sounds never stop";
 }
 
 TEST_F(ScenePropsTest, ScrollingTextureOffsetGrowsWithGameTimeOnEverySurfaceOfItsMaterial) {
-    Build({{{"name", "Belt"},
-            {"components",
-             {Renderer(1, "Menu/Stripes"),
-              {{"type", "AnimatedUVs"},
-               {"uvAnimationRate", {0.5, -1}},
-               {"_material", "Menu/Stripes"}}}}}});
+    world.Build({{{"name", "Belt"},
+                  {"components",
+                   {Renderer(1, "Menu/Stripes"),
+                    {{"type", "AnimatedUVs"},
+                     {"uvAnimationRate", {0.5, -1}},
+                     {"_material", "Menu/Stripes"}}}}}});
     world.Step(4, 0.25f);
     engine().time().SetTimeScale(0.0f);
     world.Step(4, 0.25f);
-    const auto& material = *Find("Belt")->GetComponent<engine::MeshRenderer>()->GetMaterial();
+    const auto& material = *world.Find("Belt")->GetComponent<engine::MeshRenderer>()->GetMaterial();
     EXPECT_NEAR(material.mainTextureOffset.x, 0.5f, 1e-5f);
     EXPECT_NEAR(material.mainTextureOffset.y, -1.0f, 1e-5f);
 }
 
 TEST_F(ScenePropsTest, TriggerWakesItsAnimationOnceAndAnimationEndRemovesTheWholeEffect) {
-    Build(
+    world.Build(
         {{{"id", 1},
           {"name", "Gate"},
           {"components",
@@ -238,15 +240,15 @@ TEST_F(ScenePropsTest, TriggerWakesItsAnimationOnceAndAnimationEndRemovesTheWhol
           {"children",
            {{{"name", "Animated"}, {"components", {{{"type", "DestroyOnAnimationFinished"}}}}}}}}});
     world.Step();
-    auto* animator = Find("Gate")->GetComponent<engine::Animator>();
+    auto* animator = world.Find("Gate")->GetComponent<engine::Animator>();
     EXPECT_FALSE(animator->Enabled());
-    Find("Gate")->GetComponent<game::AnimationTrigger>()->OnTriggerEnter(
-        *Find("Visitor")->GetComponent<engine::BoxCollider>());
+    world.Find("Gate")->GetComponent<game::AnimationTrigger>()->OnTriggerEnter(
+        *world.Find("Visitor")->GetComponent<engine::BoxCollider>());
     world.Step();
     EXPECT_TRUE(animator->Enabled());
-    EXPECT_EQ(Find("Gate")->GetComponent<game::AnimationTrigger>(), nullptr) << "it leaves";
+    EXPECT_EQ(world.Find("Gate")->GetComponent<game::AnimationTrigger>(), nullptr) << "it leaves";
 
-    const engine::Handle<engine::GameObject> effect(Find("Effect"));
+    const engine::Handle<engine::GameObject> effect(world.Find("Effect"));
     effect->transform()
         .Find("Animated")
         ->gameObject()
@@ -262,20 +264,20 @@ TEST_F(ScenePropsTest, LookAtStickmanTurnsOnlyAboutTheVerticalTowardsThePlayer) 
     ASSERT_NE(player, nullptr);
     world.Step();
     ASSERT_TRUE(game::GameModel::Player);
-    Build({{{"name", "Turret"},
-            {"position", {0, 6, 0}},
-            {"components", {{{"type", "LookAtStickman"}}}}}});
+    world.Build({{{"name", "Turret"},
+                  {"position", {0, 6, 0}},
+                  {"components", {{{"type", "LookAtStickman"}}}}}});
     world.Step(2);
-    const engine::Transform& turret = Find("Turret")->transform();
+    const engine::Transform& turret = world.Find("Turret")->transform();
     const Vec3 forward = turret.Forward();
     EXPECT_NEAR(forward.y, 0.0f, 1e-4f) << "upright, however high above the player";
     EXPECT_NEAR(forward.x, 1.0f, 1e-3f);
 }
 
 TEST_F(ScenePropsTest, LookAtStickmanLeavesWhenThereIsNoStandardPlayer) {
-    Build({{{"name", "Guard"}, {"components", {{{"type", "LookAtStickman"}}}}}});
+    world.Build({{{"name", "Guard"}, {"components", {{{"type", "LookAtStickman"}}}}}});
     world.Step(2);
-    EXPECT_EQ(Find("Guard")->GetComponent<game::LookAtStickman>(), nullptr);
+    EXPECT_EQ(world.Find("Guard")->GetComponent<game::LookAtStickman>(), nullptr);
 }
 
 } // namespace

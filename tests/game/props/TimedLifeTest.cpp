@@ -1,6 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "game/model/ObjectFactory.h"
-#include "player/GameWorld.h"
+#include "support/GameWorld.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@ struct LifeCase {
     int framesKept;
 };
 
-class TimedLifeTest : public game_tests::GameWorld, public ::testing::WithParamInterface<LifeCase> {
+class TimedLifeTest : public game_tests::GameTest, public ::testing::WithParamInterface<LifeCase> {
 protected:
     engine::Handle<engine::GameObject> BuildTimed() {
         const LifeCase& c = GetParam();
@@ -23,8 +23,8 @@ protected:
         if (c.field != nullptr) {
             component[c.field] = c.limit;
         }
-        Build({{{"name", "Effect"}, {"components", {component}}}});
-        return engine::Handle<engine::GameObject>(Find("Effect"));
+        world.Build({{{"name", "Effect"}, {"components", {component}}}});
+        return engine::Handle<engine::GameObject>(world.Find("Effect"));
     }
 };
 
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Timers, TimedLifeTest,
                                            LifeCase{"DestroyAfterTime", "TimerMax", 1.0f, 0.25f, 4},
                                            LifeCase{"DestroyAfterTime", nullptr, 5.0f, 0.5f, 10}));
 
-class SoundLifeTest : public game_tests::GameWorld {};
+class SoundLifeTest : public game_tests::GameTest {};
 
 TEST_F(SoundLifeTest, OneShotSoundGoesWhenItHasPlayed) {
     const engine::Handle<engine::GameObject> sound(
@@ -67,21 +67,21 @@ TEST_F(SoundLifeTest, OneShotSoundGoesWhenItHasPlayed) {
 }
 
 TEST_F(SoundLifeTest, SoundObjectWithoutSourceDoesNotLinger) {
-    Build({{{"name", "Broken"}, {"components", {{{"type", "DestroySoundOnFinish"}}}}}});
-    const engine::Handle<engine::GameObject> broken(Find("Broken"));
+    world.Build({{{"name", "Broken"}, {"components", {{{"type", "DestroySoundOnFinish"}}}}}});
+    const engine::Handle<engine::GameObject> broken(world.Find("Broken"));
     world.Step();
     EXPECT_FALSE(broken);
 }
 
-class DontDestroyOnLoadTest : public game_tests::GameWorld {};
+class DontDestroyOnLoadTest : public game_tests::GameTest {};
 
 TEST_F(DontDestroyOnLoadTest, MarkedObjectSurvivesSceneLoadsWithItsChildren) {
-    Build({{{"name", "Music"},
-            {"components", {{{"type", "DontDestroyOnLoad"}}}},
-            {"children", {{{"name", "Speaker"}}}}},
-           {{"name", "Floor"}}});
-    const engine::Handle<engine::GameObject> music(Find("Music"));
-    const engine::Handle<engine::GameObject> floor(Find("Floor"));
+    world.Build({{{"name", "Music"},
+                  {"components", {{{"type", "DontDestroyOnLoad"}}}},
+                  {"children", {{{"name", "Speaker"}}}}},
+                 {{"name", "Floor"}}});
+    const engine::Handle<engine::GameObject> music(world.Find("Music"));
+    const engine::Handle<engine::GameObject> floor(world.Find("Floor"));
     world.Step();
     engine().scenes().CreateScene("Next");
     world.Step();

@@ -17,7 +17,7 @@ namespace {
 
 using game::ScreenShotMaker;
 
-engine::RecordingGui& Gui(SurvivalWorld& world) {
+engine::RecordingGui& Gui(GameWorld& world) {
     return dynamic_cast<engine::RecordingGui&>(
         world.engine().GetSubsystem<engine::UiSystem>().Gui());
 }
@@ -62,13 +62,13 @@ TEST_F(ScreenShotMakerTest, NumbersItsShotsAndTakesAtMostOnePerTenthOfASecond) {
     ScreenShotMaker::CaptureScreenshot();
     world.StepSeconds(0.2f);
     ScreenShotMaker::CaptureScreenshot();
-    EXPECT_TRUE(world.HasLine(Shot(0)));
-    EXPECT_TRUE(world.HasLine(Shot(1)));
-    EXPECT_TRUE(world.HasLine(Shot(2)));
-    EXPECT_FALSE(world.HasLine(Shot(3)));
+    EXPECT_TRUE(world.log().Contains(Shot(0)));
+    EXPECT_TRUE(world.log().Contains(Shot(1)));
+    EXPECT_TRUE(world.log().Contains(Shot(2)));
+    EXPECT_FALSE(world.log().Contains(Shot(3)));
     // Headless there is no screen to take them from.
     EXPECT_TRUE(
-        world.HasLine("screen capture: no screen in this run, " + Shot(0) + " not written"));
+        world.log().Contains("screen capture: no screen in this run, " + Shot(0) + " not written"));
 }
 
 class ScreenShotMakerOutsideEditorTest : public ScreenShotMakerTest {
@@ -80,7 +80,7 @@ protected:
 TEST_F(ScreenShotMakerOutsideEditorTest, DoesNothing) {
     world.StepSeconds(0.2f);
     ScreenShotMaker::CaptureScreenshot();
-    EXPECT_FALSE(world.HasLine(Shot(0)));
+    EXPECT_FALSE(world.log().Contains(Shot(0)));
     EXPECT_EQ(world.Services().Screenshots().counter, 0);
 }
 

@@ -19,7 +19,7 @@ const std::string kAttempt = "ADS ShowInterstialGameOverSurvival";
 class InterstitialTest : public ::testing::Test {
 protected:
     explicit InterstitialTest(Store store = Store::GooglePlay, bool editor = false)
-        : world(store, editor ? InEditor() : SurvivalWorldOptions()) {}
+        : world(store, editor ? InEditor() : GameWorldOptions()) {}
 
     // A scene start-up of the component, and time for the networks to load their adverts.
     void StartUp() {

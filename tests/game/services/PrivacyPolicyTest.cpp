@@ -110,7 +110,7 @@ TEST_F(PrivacyPolicyTest, EveryStartUpRestrictsTrackingUntilThePlayerAllowsIt) {
     Open();
     EXPECT_EQ(PrivacyPolicy::OptOutToggle.Read(Store()), 1);
     EXPECT_TRUE(TrackingLimited());
-    EXPECT_TRUE(world.HasLine("Analytics: user tracking limited"));
+    EXPECT_TRUE(world.log().Contains("Analytics: user tracking limited"));
 
     world.Tap(kBanner);
     ASSERT_TRUE(world.IsShown(kPanel));
@@ -119,7 +119,7 @@ TEST_F(PrivacyPolicyTest, EveryStartUpRestrictsTrackingUntilThePlayerAllowsIt) {
     world.Tap(kOptOut);
     EXPECT_EQ(PrivacyPolicy::OptOutToggle.Read(Store()), 0);
     EXPECT_FALSE(TrackingLimited());
-    EXPECT_TRUE(world.HasLine("Analytics: user tracking allowed"));
+    EXPECT_TRUE(world.log().Contains("Analytics: user tracking allowed"));
     EXPECT_EQ(world.CallsOf("AppLovin.SetHasUserConsent").back(),
               "AppLovin.SetHasUserConsent true");
     EXPECT_EQ(world.CallsOf("Chartboost.RestrictDataCollection").back(),
@@ -142,8 +142,8 @@ TEST_F(PrivacyPolicyTest, PanelPagesAndTheLinksOpenTheDeploymentAddresses) {
     world.Tap("PrivacyCanvas/PrivacyPanel/Card/MainText/ButtonPolicy");
     const game::PrivacyPages& pages = world.Services().Deployment().privacyPages;
     // Headless there is no browser: one line says which page could not open.
-    EXPECT_EQ(world.CountLines("browser: cannot open " + pages.game +
-                               ": no browser in a run without a display"),
+    EXPECT_EQ(world.log().Count("browser: cannot open " + pages.game +
+                                ": no browser in a run without a display"),
               1);
 
     world.Tap("PrivacyCanvas/PrivacyPanel/Card/MainText/ButtonServices");
@@ -155,8 +155,8 @@ TEST_F(PrivacyPolicyTest, PanelPagesAndTheLinksOpenTheDeploymentAddresses) {
         {"ButtonEngineAds", pages.engineAds}, {"ButtonFlurry", pages.flurry}};
     for (const auto& [button, address] : links) {
         world.Tap(std::string(kLinksPage) + "/" + std::string(button));
-        EXPECT_TRUE(world.HasLine("browser: cannot open " + address +
-                                  ": no browser in a run without a display"))
+        EXPECT_TRUE(world.log().Contains("browser: cannot open " + address +
+                                         ": no browser in a run without a display"))
             << button;
     }
     world.Tap("PrivacyCanvas/PrivacyPanel/Card/ButtonClose");

@@ -85,8 +85,8 @@ void ReviewTest::AnswerAndRelaunch(std::string_view button, bool opensReviewPage
         world->Tap("RatePrompt/Card/" + std::string(button));
         EXPECT_FALSE(world->Services().ReviewPrompt().IsShowing());
         const std::string& page = world->Services().Deployment().reviewPage;
-        EXPECT_EQ(world->HasLine("browser: cannot open " + page +
-                                 ": no browser in a run without a display"),
+        EXPECT_EQ(world->log().Contains("browser: cannot open " + page +
+                                        ": no browser in a run without a display"),
                   opensReviewPage);
     }
     now += 24h;

@@ -15,19 +15,19 @@ nlohmann::json ShippedDeployment(Store store) {
     return deployment;
 }
 
-SurvivalWorldOptions WithData(const std::filesystem::path& dataDir, bool editor) {
-    SurvivalWorldOptions options;
+GameWorldOptions WithData(const std::filesystem::path& dataDir, bool editor) {
+    GameWorldOptions options;
     options.dataDir = dataDir;
     options.editor = editor;
     return options;
 }
 
-SurvivalWorldOptions InEditor() {
+GameWorldOptions InEditor() {
     return WithData({}, true);
 }
 
-ServicesWorld::ServicesWorld(Store store, SurvivalWorldOptions options)
-    : SurvivalWorld(options) {
+ServicesWorld::ServicesWorld(Store store, GameWorldOptions options)
+    : GameWorld(options) {
     game::ApplyDeployment(ShippedDeployment(store));
     SetDate(2026, 12, 30);
 }

@@ -37,14 +37,14 @@ TEST(SurvivalAdsTest, ThirdDeathOnGooglePlayShowsTheFirstReadyAdvertAndPausesThe
     EXPECT_EQ(world.engine().time().TimeScale(), 0.0f);
 
     // The game stands still behind the card until it closes by itself; then the arena reloads.
-    const int loads = world.CountLines("Scene \"Survival\" loaded");
+    const int loads = world.log().Count("Scene \"Survival\" loaded");
     world.StepSeconds(game::HouseAdNetwork::kAutoCloseSeconds - 0.5f);
     EXPECT_TRUE(world.HouseAds().IsShowing());
-    EXPECT_EQ(world.CountLines("Scene \"Survival\" loaded"), loads);
+    EXPECT_EQ(world.log().Count("Scene \"Survival\" loaded"), loads);
     world.StepSeconds(1.0f);
     EXPECT_FALSE(world.HouseAds().IsShowing());
     EXPECT_EQ(world.engine().time().TimeScale(), 1.0f);
-    EXPECT_EQ(world.CountLines("Scene \"Survival\" loaded"), loads + 1);
+    EXPECT_EQ(world.log().Count("Scene \"Survival\" loaded"), loads + 1);
 }
 
 TEST(SurvivalAdsTest, ClosingTheCardResumesTheGame) {

@@ -37,8 +37,8 @@ protected:
 
     EnemySpawner& Arena(float countdown) {
         GameModel::Reset();
-        Build(SpawnerArena(countdown));
-        return Get<EnemySpawner>("Spawner");
+        world.Build(SpawnerArena(countdown));
+        return world.Get<EnemySpawner>("Spawner");
     }
 
     void Register(int count) {
@@ -85,7 +85,7 @@ TEST_F(SurvivalSpawnerTest, AtTheCapTheCountdownRunsOnAndTheFirstFreePlaceIsFill
 }
 
 TEST_F(SurvivalSpawnerTest, NothingSpawnsWhileTheRegistryIsAbsent) {
-    Build(SpawnerArena(-1.0f));
+    world.Build(SpawnerArena(-1.0f));
     GameModel::Enemies.reset();
 
     world.Step(10);
@@ -131,7 +131,7 @@ TEST_F(SurvivalSpawnerTest, TheSideWithFewerLivingStickmenSpawnsAtItsOwnPoints) 
         EXPECT_EQ(spawner.SpawnPrisoners(), c.prisoners) << c.red << ":" << c.blue;
         ASSERT_NE(spawner.PointToSpawn(), nullptr);
         EXPECT_EQ(spawner.PointToSpawn()->Name(), c.point);
-        EXPECT_EQ(LogCount(c.path), 1);
+        EXPECT_EQ(world.log().Count(c.path), 1);
     }
 }
 
@@ -178,7 +178,7 @@ TEST_P(InitialWaveTest, EasyModeHoldsTheWaveBackUntilFourteenZombieKills) {
     for (int i = 0; i < 10; ++i) {
         AddRegisteredEnemy(1, Vec3(50.0f, 0.0f, static_cast<float>(i)));
     }
-    Build(SpawnerArena(100.0f));
+    world.Build(SpawnerArena(100.0f));
 
     world.StepSeconds(0.1f);
 
@@ -206,7 +206,7 @@ TEST_F(SurvivalSpawnerTest, StartSpawnPrunesDestroyedEnemiesWithinTwoSeconds) {
 
 TEST_F(SurvivalSpawnerTest, AnEmptySpawnPointListIsOneContentErrorAndSpawnsNothing) {
     GameModel::Reset();
-    Build(nlohmann::json::parse(R"([
+    world.Build(nlohmann::json::parse(R"([
         {"id": 1, "name": "Spawner",
          "components": [{"type": "EnemySpawner", "_positionsSWAT": [{"ref": 2}]}],
          "children": [{"id": 2, "name": "SwatPoint"}]}
@@ -216,10 +216,11 @@ TEST_F(SurvivalSpawnerTest, AnEmptySpawnPointListIsOneContentErrorAndSpawnsNothi
     world.Step(30);
 
     EXPECT_EQ(GameModel::SpawnedStickmenCount, 0);
-    EXPECT_EQ(ContentErrors(), 1);
-    EXPECT_EQ(LogCount("Content error: Spawner: EnemySpawner._positionsPrisoners lists no spawn "
-                       "point"),
-              1);
+    EXPECT_EQ(engine().ContentErrorCount(), 1);
+    EXPECT_EQ(
+        world.log().Count("Content error: Spawner: EnemySpawner._positionsPrisoners lists no spawn "
+                          "point"),
+        1);
 }
 
 TEST_F(SurvivalSpawnerTest, ThePlayersSpawnPointsAreTheThreeLists) {
@@ -233,25 +234,25 @@ TEST_F(SurvivalSpawnerTest, ThePlayersSpawnPointsAreTheThreeLists) {
 class LevelSpawnerTest : public ArenaTest {
 protected:
     game::LevelEnemySpawner& Emitter() {
-        Build(nlohmann::json::parse(
+        world.Build(nlohmann::json::parse(
             R"([{"name": "Emitter", "position": [3, 0, 4],
                  "components": [{"type": "LevelEnemySpawner"}]}])"));
-        return Get<game::LevelEnemySpawner>("Emitter");
+        return world.Get<game::LevelEnemySpawner>("Emitter");
     }
 };
 
 TEST_F(LevelSpawnerTest, EmitsInTheFirstFrameThenEveryTenToNineteenSeconds) {
     game::LevelEnemySpawner& emitter = Emitter();
     world.Step();
-    EXPECT_EQ(LogCount("Game/Enemy"), 1);
+    EXPECT_EQ(world.log().Count("Game/Enemy"), 1);
     const float first = emitter.Countdown();
     EXPECT_GE(first, 10.0f);
     EXPECT_LE(first, 19.0f);
 
-    world.StepSeconds(first - 2 * world.kDefaultDt);
-    EXPECT_EQ(LogCount("Game/Enemy"), 1);
+    world.StepSeconds(first - 2 * world.kDt);
+    EXPECT_EQ(world.log().Count("Game/Enemy"), 1);
     world.Step(3);
-    EXPECT_EQ(LogCount("Game/Enemy"), 2);
+    EXPECT_EQ(world.log().Count("Game/Enemy"), 2);
 }
 
 TEST_F(LevelSpawnerTest, KillsShortenTheIntervalButNeverBelowTen) {
@@ -259,8 +260,8 @@ TEST_F(LevelSpawnerTest, KillsShortenTheIntervalButNeverBelowTen) {
     GameModel::Kills = 5;
     std::set<float> intervals;
     for (int i = 0; i < 40; ++i) {
-        world.StepSeconds(emitter.Countdown() + world.kDefaultDt);
-        intervals.insert(std::round(emitter.Countdown() + world.kDefaultDt));
+        world.StepSeconds(emitter.Countdown() + world.kDt);
+        intervals.insert(std::round(emitter.Countdown() + world.kDt));
     }
     // Draws of 10 to 14 fall below ten and become eleven; 15 to 19 give 10 to 14.
     EXPECT_EQ(intervals, (std::set<float>{10.0f, 11.0f, 12.0f, 13.0f, 14.0f}));

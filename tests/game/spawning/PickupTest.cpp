@@ -13,11 +13,11 @@
 namespace {
 
 using arena_tests::ArenaTest;
-using arena_tests::EventLine;
 using engine::GameObject;
 using engine::Vec3;
 using game::GameModel;
 using game::WeaponType;
+using game_tests::EventLine;
 
 const Vec3 kFarAway{0.0f, 0.0f, -500.0f};
 
@@ -27,7 +27,7 @@ class PickupTest : public ArenaTest {
 protected:
     PickupTest() {
         GameModel::Reset();
-        Build(nlohmann::json::parse(R"([
+        world.Build(nlohmann::json::parse(R"([
             {"name": "Floor", "layer": 12, "position": [0, -0.5, 0],
              "components": [{"type": "BoxCollider", "size": [2000, 1, 2000]}]},
             {"id": 1, "name": "Tip", "components": [{"type": "ZombieTip", "_visuals": {"ref": 2}}],
@@ -43,10 +43,15 @@ protected:
         world.Step(2);
     }
 
+    // Builds the objects and returns the one named `name`, at any depth.
     GameObject& Place(const nlohmann::json& objects, std::string_view name) {
-        Build(objects);
+        world.Build(objects);
         world.Step();
-        return Object(name);
+        GameObject* object = world.Find(name);
+        if (object == nullptr) {
+            throw std::runtime_error("no object " + std::string(name));
+        }
+        return *object;
     }
 
     GameObject* player = nullptr;
@@ -76,7 +81,7 @@ TEST_F(PickupTest, FoodFillsUpAndWhatGoesBeyondFullHeals) {
         EXPECT_LE(GameModel::Food(), c.maxFood + 1e-5f) << c.food;
         EXPECT_GE(GameModel::Health(), c.minHealth - 1e-5f) << c.food;
         EXPECT_LE(GameModel::Health(), c.maxHealth + 1e-5f) << c.food;
-        EXPECT_EQ(LogCount(EventLine("Pickup Food")), 1);
+        EXPECT_EQ(world.log().Count(EventLine("Pickup Food")), 1);
         EXPECT_FALSE(burger);
         WalkPlayerTo(kFarAway);
     }
@@ -90,7 +95,7 @@ TEST_F(PickupTest, ASpecialCharacterGetsTheHintAndTheItemsStay) {
         {"name": "GunPoint", "position": [-10, 0, 0], "components": [{"type": "WeaponSpawner"}]}
     ])"),
                                 "FoodPoint");
-    GameObject& tip = Object("Tip").transform().Find("TipVisuals")->gameObject();
+    GameObject& tip = world.Object("Tip").transform().Find("TipVisuals")->gameObject();
     ASSERT_EQ(spawner.transform().Children().size(), 1u);
     EXPECT_FALSE(tip.ActiveSelf());
 
@@ -101,12 +106,12 @@ TEST_F(PickupTest, ASpecialCharacterGetsTheHintAndTheItemsStay) {
     EXPECT_TRUE(tip.ActiveSelf());
 
     EXPECT_EQ(spawner.transform().Children().size(), 1u);
-    EXPECT_EQ(Object("GunPoint").transform().Children().size(), 1u);
+    EXPECT_EQ(world.Object("GunPoint").transform().Children().size(), 1u);
     EXPECT_EQ(GameModel::Food(), 0.5f);
     EXPECT_EQ(GameModel::CurrentWeapon, WeaponType::None);
     // Touched all the same: both spawners wait for their next pickup.
-    EXPECT_TRUE(Get<game::FoodSpawner>("FoodPoint").IsWaiting());
-    EXPECT_TRUE(Get<game::WeaponSpawner>("GunPoint").IsWaiting());
+    EXPECT_TRUE(world.Get<game::FoodSpawner>("FoodPoint").IsWaiting());
+    EXPECT_TRUE(world.Get<game::WeaponSpawner>("GunPoint").IsWaiting());
 }
 
 TEST_F(PickupTest, AHealthPackTouchedByAnEnemyIsUsedUpWithoutHealingAndComesBack) {
@@ -121,9 +126,9 @@ TEST_F(PickupTest, AHealthPackTouchedByAnEnemyIsUsedUpWithoutHealingAndComesBack
     ])"),
                              "HealthPack");
     GameModel::AddHealth(-0.5f);
-    auto& spawner = Get<game::HealthSpawner>("HealthPoint");
+    auto& spawner = world.Get<game::HealthSpawner>("HealthPoint");
 
-    Object("Intruder").transform().SetPosition({10, 1.2f, 0});
+    world.Object("Intruder").transform().SetPosition({10, 1.2f, 0});
     world.Step(2);
 
     EXPECT_FALSE(pack.ActiveSelf());
@@ -132,7 +137,7 @@ TEST_F(PickupTest, AHealthPackTouchedByAnEnemyIsUsedUpWithoutHealingAndComesBack
     const float wait = spawner.Countdown();
     EXPECT_GT(wait, 9.9f);
 
-    Object("Intruder").transform().SetPosition({-10, 1.2f, 0});
+    world.Object("Intruder").transform().SetPosition({-10, 1.2f, 0});
     world.StepSeconds(wait + 0.1f);
     EXPECT_TRUE(pack.ActiveSelf());
     EXPECT_FALSE(spawner.IsWaiting());
@@ -142,19 +147,19 @@ TEST_F(PickupTest, FoodReappearsOnlyOnceThePlayerIsMoreThan120UnitsAway) {
     Place(nlohmann::json::parse(
               R"([{"name": "FoodPoint", "components": [{"type": "FoodSpawner"}]}])"),
           "FoodPoint");
-    auto& spawner = Get<game::FoodSpawner>("FoodPoint");
+    auto& spawner = world.Get<game::FoodSpawner>("FoodPoint");
     WalkPlayerTo({0, 0, 0});
     ASSERT_TRUE(spawner.IsWaiting());
 
     WalkPlayerTo({0, 0, 119});
     world.StepSeconds(spawner.Countdown() + 5.0f);
     EXPECT_TRUE(spawner.IsWaiting());
-    EXPECT_EQ(Object("FoodPoint").transform().Children().size(), 0u);
+    EXPECT_EQ(world.Object("FoodPoint").transform().Children().size(), 0u);
 
     player->transform().SetPosition({0, 1.2f, 121});
     world.Step();
     EXPECT_FALSE(spawner.IsWaiting());
-    EXPECT_EQ(Object("FoodPoint").transform().Children().size(), 1u);
+    EXPECT_EQ(world.Object("FoodPoint").transform().Children().size(), 1u);
 }
 
 TEST_F(PickupTest, WeaponSpawnersOfferRiflesAndMachineGunsOnly) {
@@ -180,13 +185,13 @@ TEST_F(PickupTest, SpawnersStartingInOneFrameOfferTheSameWeaponUnderThemselves) 
         {"name": "GunB", "position": [20, 0, 0], "components": [{"type": "WeaponSpawner"}]}
     ])"),
           "GunA");
-    const auto* a = Object("GunA").GetComponentInChildren<game::WeaponPickup>();
-    const auto* b = Object("GunB").GetComponentInChildren<game::WeaponPickup>();
+    const auto* a = world.Object("GunA").GetComponentInChildren<game::WeaponPickup>();
+    const auto* b = world.Object("GunB").GetComponentInChildren<game::WeaponPickup>();
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(a->GetWeaponType(), b->GetWeaponType());
     EXPECT_EQ(a->transform().Position(), Vec3(10, 0, 0));
-    EXPECT_EQ(LogCount("Game/WeaponPickups/SpawnPickup"), 2);
+    EXPECT_EQ(world.log().Count("Game/WeaponPickups/SpawnPickup"), 2);
 }
 
 TEST_F(PickupTest, AShotgunPickupArmsThePlayerWithFortyShells) {
@@ -197,7 +202,7 @@ TEST_F(PickupTest, AShotgunPickupArmsThePlayerWithFortyShells) {
 
     EXPECT_EQ(GameModel::CurrentWeapon, WeaponType::Shotgun);
     EXPECT_EQ(GameModel::Ammo, 40.0f);
-    EXPECT_EQ(LogCount(EventLine("Pickup Weapon Shotgun")), 1);
+    EXPECT_EQ(world.log().Count(EventLine("Pickup Weapon Shotgun")), 1);
     EXPECT_EQ(engine().FindObject("PickupShotgun"), nullptr);
 }
 
@@ -205,7 +210,7 @@ TEST_F(PickupTest, WaitsAreWholeSecondsFromTenToFortyNine) {
     Place(nlohmann::json::parse(
               R"([{"name": "GunPoint", "components": [{"type": "WeaponSpawner"}]}])"),
           "GunPoint");
-    auto& spawner = Get<game::WeaponSpawner>("GunPoint");
+    auto& spawner = world.Get<game::WeaponSpawner>("GunPoint");
     std::set<float> waits;
     for (int i = 0; i < 400; ++i) {
         spawner.StartEmpty();

@@ -1,8 +1,8 @@
 #include "engine/ui/UiLabel.h"
-#include "game/SurvivalWorld.h"
 #include "game/model/GameModel.h"
 #include "game/ui/GameUIView.h"
 #include "game/ui/ZombieTip.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ class GameOverPanelTest : public ::testing::Test {
 protected:
     void ShowGameOver() { world.Get<game::GameUIView>("Canvas").SetGameOverUI(); }
 
-    SurvivalWorld world;
+    GameWorld world;
 };
 
 TEST_F(GameOverPanelTest, ShowsTimeBestTimeAndLevelsEachTimeItOpens) {
@@ -46,7 +46,7 @@ struct VictoryCase {
 
 class TeamVictoryTest : public ::testing::TestWithParam<VictoryCase> {
 protected:
-    SurvivalWorld world;
+    GameWorld world;
 };
 
 TEST_P(TeamVictoryTest, AnnouncesTheLeadingSideThenStartsAFreshMatch) {
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Scores, TeamVictoryTest,
                          CaseName());
 
 TEST(ZombieTipTest, StartsHiddenAndShowsOnRequest) {
-    SurvivalWorld world;
+    GameWorld world;
     world.StartSurvival(0);
     ASSERT_TRUE(game::ZombieTip::Instance);
     EXPECT_FALSE(world.IsShown("Canvas/ZombieTip/Visuals"));

@@ -1,6 +1,6 @@
 #include "engine/input/Input.h"
-#include "game/SurvivalWorld.h"
 #include "game/model/GameModel.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +29,9 @@ protected:
         }
     }
 
-    std::vector<std::string> Texts() { return world.LinesStartingWith("TextEffects/", from); }
+    std::vector<std::string> Texts() { return world.log().LinesStartingWith("TextEffects/", from); }
 
-    SurvivalWorld world;
+    GameWorld world;
     std::size_t from = 0;
 };
 

@@ -6,11 +6,11 @@
 #include "engine/ui/UiControl.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
-#include "game/SurvivalWorld.h"
 #include "game/model/GameModel.h"
 #include "game/model/WeaponCatalog.h"
 #include "game/player/StickmanController.h"
 #include "game/ui/KillsStatsLabel.h"
+#include "support/GameWorld.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ protected:
         GameModel::DrainHealth(1.0f - health);
     }
 
-    SurvivalWorld world;
+    GameWorld world;
 };
 
 TEST_F(HudTest, HudIsTheInstanceBeforeThePlayerTakesItsButtons) {
@@ -196,6 +196,25 @@ TEST_F(HudTest, AmmunitionBarShowsTheShareOfTheWeaponsCapacityLeft) {
     GameModel::Ammo = capacity / 4.0f;
     world.Step();
     EXPECT_NEAR(world.Bar(kAmmoBar).Value(), 0.25f, 1e-4f);
+}
+
+TEST_F(HudTest, AmmunitionBarHidesWhenTheAmmunitionRunsOut) {
+    world.StartSurvival();
+    // Past the start pistol.
+    world.StepSeconds(0.2f);
+    GameModel::SetWeapon(WeaponType::Uzi);
+    // A sixth of a second of fire left.
+    GameModel::Ammo = 10.0f;
+    world.engine().GetSubsystem<engine::Input>().OnKeyDown("Left Ctrl");
+    world.Step();
+    ASSERT_TRUE(world.IsShown(kAmmoBar));
+
+    world.StepSeconds(0.5f);
+
+    EXPECT_FALSE(world.IsShown(kAmmoBar));
+    EXPECT_EQ(GameModel::CurrentWeapon, WeaponType::Pistol1);
+    ASSERT_TRUE(GameModel::Player);
+    EXPECT_TRUE(GameModel::Player->IsShooting());
 }
 
 TEST_F(HudTest, ShootButtonHidesWithoutAWeaponOnTheHumanSides) {

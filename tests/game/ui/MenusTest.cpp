@@ -6,13 +6,13 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRect.h"
-#include "game/SurvivalWorld.h"
 #include "game/model/GameModel.h"
 #include "game/services/PrivacyPolicy.h"
 #include "game/stickman/SpecialCharacterLook.h"
 #include "game/stickman/WeaponFiring.h"
 #include "game/ui/MainMenuController.h"
 #include "game/ui/SelectTeamController.h"
+#include "support/GameWorld.h"
 
 #include <array>
 #include <cmath>
@@ -51,7 +51,7 @@ protected:
 
     float ContentOffsetY() { return world.Get<engine::UiRect>(kLevelContent).Offset().y; }
 
-    SurvivalWorld world;
+    GameWorld world;
 };
 
 struct UnlockCase {
@@ -148,7 +148,7 @@ TEST_F(MainMenuTest, AnUnlockedLevelShowsTheLoadingPanelAndAsksForTheLevelsHost)
     EXPECT_EQ(GameModel::LevelIndex, 2);
     EXPECT_TRUE(world.IsShown("Canvas/PanelLoading")) << "drawn before the host loads";
     world.Step();
-    const bool hostLoaded = world.HasLine("Scene \"GameLevels\" loaded");
+    const bool hostLoaded = world.log().Contains("Scene \"GameLevels\" loaded");
     EXPECT_TRUE(hostLoaded || world.IsShown("Canvas/PanelLoading"));
 }
 
@@ -184,7 +184,7 @@ TEST_F(MainMenuTest, TheListMovesOneFrameWhenItsTargetIsAlreadyHighEnough) {
     OpenMenu(1);
     world.Step(30);
     EXPECT_TRUE(Menu().StartScrollFinished());
-    EXPECT_NEAR(ContentOffsetY(), -25.0f * SurvivalWorld::kDt, 1e-4f);
+    EXPECT_NEAR(ContentOffsetY(), -25.0f * GameWorld::kDt, 1e-4f);
 }
 
 TEST_F(MainMenuTest, TheListScrollsTowardsALowTargetForFourSecondsAtMost) {
@@ -192,7 +192,7 @@ TEST_F(MainMenuTest, TheListScrollsTowardsALowTargetForFourSecondsAtMost) {
     world.StepSeconds(6.0f);
     EXPECT_FALSE(Menu().StartScrollFinished());
     // 25 units a second for the frames before scene time reaches 4 s.
-    EXPECT_NEAR(ContentOffsetY(), -100.0f, 25.0f * SurvivalWorld::kDt * 2.0f);
+    EXPECT_NEAR(ContentOffsetY(), -100.0f, 25.0f * GameWorld::kDt * 2.0f);
 }
 
 TEST_F(MainMenuTest, TheMenuStickmanNeverHoldsNothingOrTheSniper) {
@@ -279,7 +279,7 @@ protected:
         return count;
     }
 
-    SurvivalWorld world;
+    GameWorld world;
 };
 
 struct SideCase {
@@ -299,7 +299,7 @@ TEST_P(SideButtonTest, EachButtonStartsTheSurvivalMatchForItsSide) {
     world.Tap("Canvas/" + side.button);
     world.Step();
     EXPECT_EQ(GameModel::TeamIndex, side.teamIndex);
-    EXPECT_TRUE(world.HasLine("Scene \"Survival\" loaded"));
+    EXPECT_TRUE(world.log().Contains("Scene \"Survival\" loaded"));
     if (side.look) {
         EXPECT_EQ(
             game::ChosenSpecialCharacterLook(world.engine().GetSubsystem<engine::SettingsStore>()),
@@ -367,7 +367,7 @@ TEST_F(SelectTeamTest, OneCameraAtATimeRedrawnEveryFourSeconds) {
         const int now = Controller().ActiveCamera();
         const float t = world.engine().time().SceneTime();
         const float beat = std::fmod(t, game::SelectTeamController::kCameraInterval);
-        if (now != previous && beat > 2.0f * SurvivalWorld::kDt) {
+        if (now != previous && beat > 2.0f * GameWorld::kDt) {
             ++changesOffTheBeat;
         }
         previous = now;
@@ -379,7 +379,7 @@ TEST_F(SelectTeamTest, OneCameraAtATimeRedrawnEveryFourSeconds) {
 
 TEST_F(SelectTeamTest, SpecialButtonsFadeInAndTheZombieOneSaysPlay) {
     OpenSelectTeam();
-    EXPECT_TRUE(world.HasLine("ZombieModeButton Start"));
+    EXPECT_TRUE(world.log().Contains("ZombieModeButton Start"));
     for (const char* button : {"Canvas/ButtonZombie", "Canvas/ButtonRobot"}) {
         EXPECT_EQ(world.Get<engine::UiFadeGroup>(button).Alpha(), 0.0f) << button;
     }

@@ -1,20 +1,20 @@
-#include "game/SurvivalWorld.h"
+#include "support/GameWorld.h"
 
 #include "app/Modules.h"
+#include "engine/content/SceneLoader.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiBar.h"
 #include "engine/ui/UiControl.h"
 #include "engine/ui/UiLabel.h"
 #include "game/model/GameModel.h"
+#include "game/model/ObjectFactory.h"
 
-#include <algorithm>
-#include <gtest/gtest.h>
-#include <stdexcept>
+#include <iostream>
 
 namespace game_tests {
 
 namespace {
-testing_support::TestWorldOptions WorldOptions(const SurvivalWorldOptions& options) {
+testing_support::TestWorldOptions WorldOptions(const GameWorldOptions& options) {
     testing_support::TestWorldOptions world;
     world.seed = options.seed;
     world.dataDir = options.dataDir;
@@ -25,14 +25,32 @@ testing_support::TestWorldOptions WorldOptions(const SurvivalWorldOptions& optio
 }
 } // namespace
 
-SurvivalWorld::SurvivalWorld(SurvivalWorldOptions options)
+GameWorld::GameWorld(GameWorldOptions options)
     : world_(WorldOptions(options)) {}
 
-void SurvivalWorld::Load(std::string_view scene) {
+engine::GameObject& GameWorld::Create(std::string name, engine::Vec3 position) {
+    return world_.Create(std::move(name), position);
+}
+
+void GameWorld::Build(std::vector<nlohmann::json> objects) {
+    const nlohmann::json document{{"objects", std::move(objects)}};
+    engine::SceneLoader::BuildScene(engine(), scene(), document, "test");
+}
+
+engine::GameObject& GameWorld::SpawnPlayer(engine::Vec3 position) {
+    engine::GameObject* player = game::ObjectFactory::Spawn("Game/Stickman", position);
+    if (player == nullptr) {
+        throw std::runtime_error("no player template");
+    }
+    Step();
+    return *player;
+}
+
+void GameWorld::Load(std::string_view scene) {
     ASSERT_TRUE(engine().scenes().LoadSceneNow(scene)) << "scene " << scene;
 }
 
-void SurvivalWorld::StartSurvival(int teamIndex, Enemies enemies) {
+void GameWorld::StartSurvival(int teamIndex, Enemies enemies) {
     game::GameModel::TeamIndex = teamIndex;
     Load("Survival");
     if (enemies == Enemies::None) {
@@ -45,8 +63,8 @@ void SurvivalWorld::StartSurvival(int teamIndex, Enemies enemies) {
     Step();
 }
 
-engine::GameObject& SurvivalWorld::Object(std::string_view path) {
-    for (engine::Scene* scene : world_.engine().scenes().AllScenes()) {
+engine::GameObject& GameWorld::Object(std::string_view path) {
+    for (engine::Scene* scene : engine().scenes().AllScenes()) {
         if (engine::GameObject* found = scene->FindByPath(path)) {
             return *found;
         }
@@ -54,19 +72,19 @@ engine::GameObject& SurvivalWorld::Object(std::string_view path) {
     throw std::runtime_error("no object at " + std::string(path));
 }
 
-const engine::UiLabel& SurvivalWorld::Label(std::string_view path) {
+const engine::UiLabel& GameWorld::Label(std::string_view path) {
     return Get<engine::UiLabel>(path);
 }
 
-const engine::UiBar& SurvivalWorld::Bar(std::string_view path) {
+const engine::UiBar& GameWorld::Bar(std::string_view path) {
     return Get<engine::UiBar>(path);
 }
 
-bool SurvivalWorld::IsShown(std::string_view path) {
+bool GameWorld::IsShown(std::string_view path) {
     return Object(path).ActiveInHierarchy();
 }
 
-void SurvivalWorld::Tap(std::string_view path) {
+void GameWorld::Tap(std::string_view path) {
     auto& input = engine().GetSubsystem<engine::Input>();
     const engine::Rect rect = Get<engine::UiControl>(path).ScreenRect();
     const engine::Vec2 centre = (rect.Min() + rect.Max()) * 0.5f;
@@ -77,21 +95,12 @@ void SurvivalWorld::Tap(std::string_view path) {
     Step();
 }
 
-int SurvivalWorld::CountLines(std::string_view line) {
-    const auto& lines = world_.log().Lines();
-    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
-
-std::vector<std::string> SurvivalWorld::LinesStartingWith(std::string_view prefix,
-                                                          std::size_t from) {
-    std::vector<std::string> found;
-    const auto& lines = world_.log().Lines();
-    for (std::size_t i = from; i < lines.size(); ++i) {
-        if (lines[i].starts_with(prefix)) {
-            found.push_back(lines[i]);
+void GameTest::TearDown() {
+    if (HasFailure()) {
+        for (const std::string& line : world.log().Lines()) {
+            std::cerr << "log: " << line << '\n';
         }
     }
-    return found;
 }
 
 std::string EventLine(std::string_view name, std::string_view difficulty) {

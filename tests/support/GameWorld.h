@@ -3,10 +3,14 @@
 #include "engine/core/Engine.h"
 #include "support/TestWorld.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class UiBar;
@@ -15,7 +19,7 @@ class UiLabel;
 
 namespace game_tests {
 
-struct SurvivalWorldOptions {
+struct GameWorldOptions {
     std::uint32_t seed = 1;
     // Settings folder; empty keeps the settings store in memory.
     std::filesystem::path dataDir = {};
@@ -26,13 +30,26 @@ struct SurvivalWorldOptions {
 };
 
 // The whole game, headless, on the game's own content: every engine module and the game are
-// installed and the game model is bound, starting from the process-start state.
-class SurvivalWorld {
+// installed and the game model is bound, starting from the process-start state. An empty
+// scene "Test" is active until a test builds into it or loads a scene of the game. The log's
+// capture sink answers what was logged.
+class GameWorld {
 public:
-    explicit SurvivalWorld(SurvivalWorldOptions options = {});
+    explicit GameWorld(GameWorldOptions options = {});
 
     engine::Engine& engine() { return world_.engine(); }
     engine::CaptureSink& log() { return world_.log(); }
+    engine::Scene& scene() { return world_.scene(); }
+
+    void Step(int frames = 1, float dt = kDt) { world_.Step(frames, dt); }
+    void StepSeconds(float seconds, float dt = kDt) { world_.StepSeconds(seconds, dt); }
+
+    engine::GameObject& Create(std::string name, engine::Vec3 position = engine::Vec3(0.0f));
+    // Builds objects (a scene's "objects" list, docs/content-format.md) into the active scene.
+    void Build(std::vector<nlohmann::json> objects);
+    // The player's stickman from its template, after its first frame, so that it is the game
+    // model's player.
+    engine::GameObject& SpawnPlayer(engine::Vec3 position);
 
     // Loads a scene now and fails the test when it is missing.
     void Load(std::string_view scene);
@@ -42,11 +59,12 @@ public:
     // fights the player and the test alone changes the game.
     void StartSurvival(int teamIndex = 1, Enemies enemies = Enemies::None);
 
-    void Step(int frames = 1) { world_.Step(frames, kDt); }
-    void StepSeconds(float seconds) { world_.StepSeconds(seconds, kDt); }
-
     // An object by its path from a scene root, in any loaded scene; throws when it is missing.
     engine::GameObject& Object(std::string_view path);
+    // An object by name at any depth of any loaded scene; null when there is none.
+    engine::GameObject* Find(std::string_view name) { return engine().FindObject(name); }
+    // The first component of type T on the object at `path`, or else below it (inactive
+    // children included); throws when there is none.
     template <class T>
     T& Get(std::string_view path);
     const engine::UiLabel& Label(std::string_view path);
@@ -57,15 +75,19 @@ public:
     // do it: whatever lies on top at that point gets the press.
     void Tap(std::string_view path);
 
-    int CountLines(std::string_view line);
-    bool HasLine(std::string_view line) { return CountLines(line) > 0; }
-    // Lines of the log from `from` on that begin with `prefix`.
-    std::vector<std::string> LinesStartingWith(std::string_view prefix, std::size_t from = 0);
-
-    static constexpr float kDt = 1.0f / 60.0f;
+    static constexpr float kDt = testing_support::TestWorld::kDefaultDt;
 
 private:
     testing_support::TestWorld world_;
+};
+
+// A test on a game world; a failing test shows what the engine logged.
+class GameTest : public ::testing::Test {
+protected:
+    engine::Engine& engine() { return world.engine(); }
+    void TearDown() override;
+
+    GameWorld world;
 };
 
 // Names the cases of a parameterised test by their `name` member.
@@ -80,8 +102,8 @@ struct CaseName {
 std::string EventLine(std::string_view name, std::string_view difficulty = "Hard");
 
 template <class T>
-T& SurvivalWorld::Get(std::string_view path) {
-    T* component = Object(path).GetComponent<T>();
+T& GameWorld::Get(std::string_view path) {
+    T* component = Object(path).GetComponentInChildren<T>(true);
     if (component == nullptr) {
         throw std::runtime_error("no such component on " + std::string(path));
     }
