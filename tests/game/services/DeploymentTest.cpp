@@ -91,5 +91,25 @@ TEST(DeploymentTest, TheGameTakesTheStoreBeforeItsServices) {
     EXPECT_THROW(game::ApplyDeployment(broken), engine::ContentError);
 }
 
+// Settings of the wrong shape are refused before anything reads them as an object.
+TEST(DeploymentTest, AWrongTypeIsAContentErrorNamingIt) {
+    ServicesWorld world(Store::GooglePlay);
+    const std::pair<nlohmann::json, std::string> cases[] = {
+        {{{"store", 1}}, "deployment store must be \"GooglePlay\" or \"Amazon\", not 1"},
+        {{{"store", nullptr}}, "deployment store must be \"GooglePlay\" or \"Amazon\", not null"},
+        {"GooglePlay", "deployment settings are a JSON object, not string"},
+        {nlohmann::json::array({1}), "deployment settings are a JSON object, not array"},
+    };
+    for (const auto& [deployment, message] : cases) {
+        try {
+            game::ApplyDeployment(deployment);
+            ADD_FAILURE() << "accepted " << deployment.dump();
+        } catch (const engine::ContentError& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+    EXPECT_FALSE(game::GameModel::IsAmazonStore);
+}
+
 } // namespace
 } // namespace game_tests
