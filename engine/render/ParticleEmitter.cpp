@@ -47,7 +47,8 @@ void ParticleEmitter::Simulate(float dt, Random& random) {
         emissionDebt_ += settings_.rate * dt;
         const float whole = std::floor(emissionDebt_);
         emissionDebt_ -= whole;
-        count += static_cast<int>(whole);
+        // A frame of many seconds (a stall, a debugger) makes no more than fit.
+        count += static_cast<int>(std::min(whole, static_cast<float>(settings_.maxParticles)));
     }
     Spawn(count, random);
 }

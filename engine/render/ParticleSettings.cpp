@@ -87,6 +87,13 @@ void FieldCodec<ParticleSettings>::Read(const nlohmann::json& value, ParticleSet
     if (settings.rate < 0.0f || settings.burst < 0 || settings.maxParticles < 0) {
         throw ContentError("particle rate, burst and maxParticles cannot be negative");
     }
+    // Far beyond any look of the game, and small enough that a typing slip cannot make an
+    // emitter take gigabytes or overflow its count of particles per frame.
+    if (settings.rate > kMaxParticleCount || settings.burst > kMaxParticleCount ||
+        settings.maxParticles > kMaxParticleCount) {
+        throw ContentError("particle rate, burst and maxParticles are at most " +
+                           std::to_string(kMaxParticleCount));
+    }
     out = settings;
 }
 

@@ -12,6 +12,9 @@ struct FloatRange {
     float max = 0.0f;
 };
 
+// The most particles an emitter keeps, makes per second or makes in one burst.
+inline constexpr int kMaxParticleCount = 100000;
+
 // How an emitter makes and moves its particles. Particles leave the emitter's position inside
 // a cone of `spread` degrees around its +Z, then fall by `gravity` times standard gravity while
 // their size and colour run from start to end over their life.

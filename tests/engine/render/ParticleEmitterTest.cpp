@@ -64,11 +64,14 @@ TEST_F(ParticleEmitterTest, SwitchingEmissionBackOnFiresTheBurstAgain) {
 }
 
 TEST_F(ParticleEmitterTest, NeverHoldsMoreThanItsMaximum) {
-    ParticleSettings settings = Still(1000.0f, 50, 10.0f);
-    settings.maxParticles = 30;
-    ParticleEmitter& emitter = Emitter(settings);
-    world_.StepSeconds(1.0f);
-    EXPECT_EQ(emitter.Particles().size(), 30u);
+    // The second makes more in one frame than an int counts.
+    for (const float rate : {1000.0f, 1e30f}) {
+        ParticleSettings settings = Still(rate, 50, 10.0f);
+        settings.maxParticles = 30;
+        ParticleEmitter& emitter = Emitter(settings);
+        world_.StepSeconds(1.0f);
+        EXPECT_EQ(emitter.Particles().size(), 30u) << rate;
+    }
 }
 
 TEST_F(ParticleEmitterTest, GravityPullsParticlesDownAndLifeRunsColourAndSize) {
@@ -152,7 +155,8 @@ TEST_F(ParticleLooksTest, AFieldNamesALookOrLaysSettingsOverOne) {
 TEST_F(ParticleLooksTest, MissingBrokenAndCircularLooksAreContentErrors) {
     for (const char* broken :
          {R"("Sparkles")", R"("Broken")", R"("Ouroboros")", R"({"preset": 3})", R"({"rate": -1})",
-          R"({"lifetime": [2, 1]})", R"({"colour": [1, 1, 1]})"}) {
+          R"({"lifetime": [2, 1]})", R"({"colour": [1, 1, 1]})", R"({"rate": 1e30})",
+          R"({"burst": 2147483647})", R"({"maxParticles": 2000000000})"}) {
         EXPECT_THROW(Read(nlohmann::json::parse(broken)), engine::ContentError) << broken;
     }
     // A failed read leaves nothing behind: the look reads as well as ever afterwards.
