@@ -7,7 +7,9 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/WindowControl.h"
 #include "engine/ui/UiBar.h"
+#include "engine/ui/UiFocusNavigator.h"
 #include "engine/ui/UiLabel.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiToggle.h"
 #include "game/model/GameModel.h"
 #include "support/GameWorld.h"
@@ -335,13 +337,15 @@ TEST_F(SettingsPanelTest, TheFullscreenKeyIsKeptLikeThePanelsSwitch) {
     EXPECT_EQ(store().GetInt("SETTINGS_FULLSCREEN", -1), 0);
 }
 
-// The d-pad shows the keyboard and gamepad focus; in play it must find nothing that shooting
-// (the gamepad's A) or Enter would then press.
-TEST_F(SettingsPanelTest, ShootingAfterTheDpadInPlayDoesNotPressThePauseButton) {
-    Play("0 key-down Gamepad DPadUp\n5 key-up Gamepad DPadUp\n"
-         "6 key-down Gamepad A\n8 key-up Gamepad A\n10 key-down Return\n11 key-up Return\n");
-    EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
-    EXPECT_TRUE(world->IsShown("Canvas/Game"));
+// The d-pad and the arrows show the keyboard and gamepad focus; in play they must find nothing
+// to focus, or the gamepad's A and Enter, which shoot, would also press it.
+TEST_F(SettingsPanelTest, InPlayTheDpadAndTheArrowsFindNoButtonToFocus) {
+    auto& navigator = world->engine().GetSubsystem<engine::UiSystem>().Navigator();
+    Play(Taps({"Gamepad DPadUp", "Up", "Gamepad DPadRight"}));
+    EXPECT_EQ(navigator.Focused(), nullptr);
+    Play(kOpenSettings);
+    Play(Taps({"Gamepad DPadUp"}));
+    EXPECT_NE(navigator.Focused(), nullptr) << "in the panels it does";
 }
 
 TEST_F(SettingsPanelTest, ThePanelsChoicesChangeTheRunningGameAndOutliveARestart) {
