@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace game {
 
@@ -14,10 +15,23 @@ namespace {
 constexpr std::string_view kIdleHint = "CLICK A KEY OR BUTTON TO CHANGE IT";
 constexpr std::string_view kStick = "LEFT STICK";
 
-// "Gamepad RightTrigger" shows as "RIGHTTRIGGER" in the gamepad column.
+// The gamepad's buttons by the short names printed on most pads; the others by their own.
+constexpr std::pair<std::string_view, std::string_view> kButtonCaptions[] = {
+    {"LeftShoulder", "LB"},       {"RightShoulder", "RB"},        {"LeftTrigger", "LT"},
+    {"RightTrigger", "RT"},       {"LeftStick", "L STICK CLICK"}, {"RightStick", "R STICK CLICK"},
+    {"DPadUp", "D-PAD UP"},       {"DPadDown", "D-PAD DOWN"},     {"DPadLeft", "D-PAD LEFT"},
+    {"DPadRight", "D-PAD RIGHT"},
+};
+
+// "Gamepad RightTrigger" shows as "RT" in the gamepad column, "Left Ctrl" as "LEFT CTRL".
 std::string Shown(std::string_view key) {
     if (key.starts_with(engine::Input::kGamepadKeyPrefix)) {
         key.remove_prefix(engine::Input::kGamepadKeyPrefix.size());
+        for (const auto& [button, caption] : kButtonCaptions) {
+            if (button == key) {
+                return std::string(caption);
+            }
+        }
     }
     std::string text(key);
     std::transform(text.begin(), text.end(), text.begin(),
@@ -97,8 +111,8 @@ void ControlRemapper::Listen(int control, InputDevice device) {
     Show();
     const bool keyboard = device == InputDevice::Keyboard;
     SetText(keyboard ? _keyTexts : _buttonTexts, waiting_->control, "...");
-    Hint(std::string(keyboard ? "PRESS A KEY FOR " : "PRESS A GAMEPAD BUTTON FOR ") +
-         Caption(waiting_->control) + " (ESCAPE CANCELS)");
+    Hint(keyboard ? "PRESS A KEY FOR " + Caption(waiting_->control) + " (ESCAPE CANCELS)"
+                  : "PRESS A GAMEPAD BUTTON FOR " + Caption(waiting_->control) + " (BACK CANCELS)");
 }
 
 void ControlRemapper::Update() {

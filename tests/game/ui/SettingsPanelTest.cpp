@@ -176,20 +176,20 @@ INSTANTIATE_TEST_SUITE_P(
         RemapCase{"WalkForwardKey", "WalkForward", "ButtonKey", "W", "I", "I", Response::Walks},
         // Walking has no gamepad button of its own (the stick walks) until it is given one.
         RemapCase{"WalkBackButton", "WalkBack", "ButtonGamepad", "", "Gamepad LeftStick",
-                  "LEFTSTICK", Response::Walks},
+                  "L STICK CLICK", Response::Walks},
         RemapCase{"TurnLeftKey", "TurnLeft", "ButtonKey", "A", "J", "J", Response::Turns},
         RemapCase{"TurnAroundButton", "TurnAround", "ButtonGamepad", "Gamepad LeftShoulder",
                   "Gamepad X", "X", Response::TurnsAround},
         RemapCase{"SpeechKey", "Speech", "ButtonKey", "E", "Left Shift", "LEFT SHIFT",
                   Response::Speaks},
         RemapCase{"PauseButton", "Pause", "ButtonGamepad", "Gamepad Start", "Gamepad RightStick",
-                  "RIGHTSTICK", Response::Pauses}),
+                  "R STICK CLICK", Response::Pauses}),
     CaseName());
 
 TEST_F(SettingsPanelTest, AKeyTakenFromAnotherControlLeavesItItsOtherKeysOrSwaps) {
     Play(std::string(kOpenSettings));
     EXPECT_EQ(Shown("Fire", "ButtonKey"), "LEFT CTRL / Z");
-    EXPECT_EQ(Shown("Fire", "ButtonGamepad"), "A / RIGHTTRIGGER");
+    EXPECT_EQ(Shown("Fire", "ButtonGamepad"), "A / RT");
     EXPECT_EQ(Shown("WalkForward", "ButtonKey"), "W / UP");
     EXPECT_EQ(Shown("WalkForward", "ButtonGamepad"), "LEFT STICK");
 
@@ -208,7 +208,7 @@ TEST_F(SettingsPanelTest, AKeyTakenFromAnotherControlLeavesItItsOtherKeysOrSwaps
     Play("0 click " + ControlButton("Fire", "ButtonGamepad") +
          "\n2 key-down Gamepad Y\n3 key-up Gamepad Y\n");
     EXPECT_EQ(Shown("Fire", "ButtonGamepad"), "Y");
-    EXPECT_EQ(Shown("Speech", "ButtonGamepad"), "A / RIGHTTRIGGER");
+    EXPECT_EQ(Shown("Speech", "ButtonGamepad"), "A / RT");
 
     Play(kCloseAndResume);
     const auto held = [this](std::string_view key, std::string_view action) {
