@@ -130,7 +130,12 @@ void ControlBindings::Store(std::size_t control, InputDevice device,
 engine::InputActions ControlBindings::Bound() const {
     engine::InputActions actions = defaults_;
     for (std::size_t control = 0; control < kRemappableControls.size(); ++control) {
-        std::vector<std::string>& keys = actions[std::string(kRemappableControls[control].action)];
+        // Content without the control (an error already reported) does not get it from here.
+        const auto bound = actions.find(kRemappableControls[control].action);
+        if (bound == actions.end()) {
+            continue;
+        }
+        std::vector<std::string>& keys = bound->second;
         for (const InputDevice device : kDevices) {
             const std::string storeKey = StoreKey(control, device);
             if (!store_.HasKey(storeKey)) {
