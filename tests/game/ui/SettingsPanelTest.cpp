@@ -11,6 +11,7 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiToggle.h"
+#include "game/model/ControlBindings.h"
 #include "game/model/GameModel.h"
 #include "support/GameWorld.h"
 
@@ -310,6 +311,41 @@ TEST_F(SettingsPanelTest, TheKeyboardAndTheGamepadWorkTheRemapButtonsToo) {
         Play(Taps({c.submit, c.answer}));
         EXPECT_EQ(Shown("WalkForward", c.column), c.shown);
         EXPECT_EQ(Hint(), "WALK FORWARD: " + std::string(c.shown)) << "asked once, answered";
+    }
+}
+
+// The menu, the arena and the levels build the panel from one list; each row must remap the
+// control it is named after, whatever order the game keeps its controls in.
+TEST_F(SettingsPanelTest, InEveryScenesPanelEachRowRemapsTheControlItIsNamedAfter) {
+    struct Case {
+        std::string_view scene;
+        std::string open;
+        std::string panel;
+    };
+    const Case cases[] = {
+        {"Menu", "0 click Canvas/PanelMain/ButtonSettings\n", "Canvas/SettingsPanel"},
+        {"Survival", std::string(kOpenSettings), std::string(kPanel)},
+        {"GameLevels", std::string(kOpenSettings), std::string(kPanel)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        world.reset();
+        world = std::make_unique<GameWorld>();
+        game::GameModel::LevelIndex = 1;
+        world->Load(c.scene);
+        world->Step(3);
+        Play(c.open);
+        const auto& bindings = world->engine().GetSubsystem<game::ControlBindings>();
+        for (std::size_t control = 0; control < game::kRemappableControls.size(); ++control) {
+            const std::string row = c.panel + "/Box/Controls/Control" +
+                                    std::string(game::kRemappableControls[control].action);
+            const std::string key = std::to_string(control + 1);
+            Play("0 click " + row + "/ButtonKey\n" + Taps({key}, 2));
+            EXPECT_EQ(bindings.Keys(control, game::InputDevice::Keyboard),
+                      std::vector<std::string>{key})
+                << row;
+            EXPECT_EQ(world->Label(row + "/ButtonKey/Label").Text(), key);
+        }
     }
 }
 
