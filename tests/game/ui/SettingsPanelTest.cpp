@@ -92,6 +92,14 @@ protected:
             .IsOn();
     }
 
+    // A fresh game in `scene` (the levels at level 1) on the store in memory, a few frames in.
+    void StartScene(std::string_view scene) {
+        world.reset();
+        world = std::make_unique<GameWorld>();
+        game::GameModel::LevelIndex = 1;
+        world->Load(scene);
+        world->Step(3);
+    }
     engine::Input& input() { return world->engine().GetSubsystem<engine::Input>(); }
     engine::SettingsStore& store() { return world->engine().GetSubsystem<engine::SettingsStore>(); }
     std::string Shown(std::string_view control, std::string_view column) {
@@ -329,11 +337,7 @@ TEST_F(SettingsPanelTest, InEveryScenesPanelEachRowRemapsTheControlItIsNamedAfte
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
-        world.reset();
-        world = std::make_unique<GameWorld>();
-        game::GameModel::LevelIndex = 1;
-        world->Load(c.scene);
-        world->Step(3);
+        StartScene(c.scene);
         Play(c.open);
         const auto& bindings = world->engine().GetSubsystem<game::ControlBindings>();
         for (std::size_t control = 0; control < game::kRemappableControls.size(); ++control) {
@@ -376,12 +380,16 @@ TEST_F(SettingsPanelTest, TheFullscreenKeyIsKeptLikeThePanelsSwitch) {
 // The d-pad and the arrows show the keyboard and gamepad focus; in play they must find nothing
 // to focus, or the gamepad's A and Enter, which shoot, would also press it.
 TEST_F(SettingsPanelTest, InPlayTheDpadAndTheArrowsFindNoButtonToFocus) {
-    auto& navigator = world->engine().GetSubsystem<engine::UiSystem>().Navigator();
-    Play(Taps({"Gamepad DPadUp", "Up", "Gamepad DPadRight"}));
-    EXPECT_EQ(navigator.Focused(), nullptr);
-    Play(kOpenSettings);
-    Play(Taps({"Gamepad DPadUp"}));
-    EXPECT_NE(navigator.Focused(), nullptr) << "in the panels it does";
+    for (const std::string_view scene : {"Survival", "GameLevels"}) {
+        SCOPED_TRACE(scene);
+        StartScene(scene);
+        auto& navigator = world->engine().GetSubsystem<engine::UiSystem>().Navigator();
+        Play(Taps({"Gamepad DPadUp", "Up", "Gamepad DPadRight"}));
+        EXPECT_EQ(navigator.Focused(), nullptr);
+        Play(kOpenSettings);
+        Play(Taps({"Gamepad DPadUp"}));
+        EXPECT_NE(navigator.Focused(), nullptr) << "in the panels it does";
+    }
 }
 
 TEST_F(SettingsPanelTest, ThePanelsChoicesChangeTheRunningGameAndOutliveARestart) {
