@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -81,13 +82,32 @@ void Engine::RunDueCalls() {
 }
 
 void Engine::RunStarts() {
-    // Components that wake during a Start also start in this pass, before any Update.
+    // Components that wake during a Start also start in this pass, before any Update; but
+    // content whose Start creates an object that does the same (a spawner in the template it
+    // spawns) would never end the pass, so a chain that long stops there.
+    constexpr int kMaxStartChain = 32;
+    bool reported = false;
     for (std::size_t i = 0; i < awaitingStart_.size(); ++i) {
-        Component* component = awaitingStart_[i].Get();
-        if (component != nullptr && !component->started_ && component->IsActiveAndEnabled()) {
-            component->RunStart();
+        const AwaitingStart waiting = awaitingStart_[i];
+        Component* component = waiting.component.Get();
+        if (component == nullptr || component->started_ || !component->IsActiveAndEnabled()) {
+            continue;
         }
+        if (waiting.generation > kMaxStartChain) {
+            // One line for the first; what that object holds stays off with it.
+            if (!std::exchange(reported, true)) {
+                ReportContentError(component->gameObject().transform().Path() +
+                                   ": objects that create objects as they start nest deeper "
+                                   "than " +
+                                   std::to_string(kMaxStartChain) +
+                                   " in one frame; this one stays off");
+            }
+            continue;
+        }
+        startingGeneration_ = waiting.generation;
+        component->RunStart();
     }
+    startingGeneration_ = -1;
     // The others were disabled again first; they come back when they are next enabled.
     awaitingStart_.clear();
 }

@@ -96,7 +96,9 @@ public:
     // Bookkeeping for GameObject and SceneManager.
     void Track(Component& component);
     // The component became active and enabled before it ever started.
-    void AwaitStart(Component& component) { awaitingStart_.emplace_back(component); }
+    void AwaitStart(Component& component) {
+        awaitingStart_.push_back({Handle<Component>(component), startingGeneration_ + 1});
+    }
     void Untrack(Component& component);
     void OnSceneLoaded(Scene& scene);
     void OnSceneUnloading(Scene& scene);
@@ -129,8 +131,15 @@ private:
     // ones leave a null until compacted.
     std::array<std::vector<Component*>, Component::kFrameStepCount> steppers_;
     bool trackedHasGaps_ = false;
-    // Components that became active and enabled but have not started, in that order.
-    std::vector<Handle<Component>> awaitingStart_;
+    // Components that became active and enabled but have not started, in that order, each
+    // with the length of the chain of Starts that woke it: 0 outside any Start, 1 for a
+    // component a first Start woke, and so on.
+    struct AwaitingStart {
+        Handle<Component> component;
+        int generation = 0;
+    };
+    std::vector<AwaitingStart> awaitingStart_;
+    int startingGeneration_ = -1;
     std::vector<Handle<GameObject>> destroyedObjects_;
     std::vector<Handle<Component>> destroyedComponents_;
     bool quitRequested_ = false;

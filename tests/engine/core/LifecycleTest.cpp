@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -70,6 +71,24 @@ public:
     using Recorder::Recorder;
 };
 
+// Creates another of itself as it starts, as a spawner in the template it spawns would; it
+// gives up by itself after `limit` of them so that a run without a bound still ends.
+class SelfSpawner : public Component {
+public:
+    SelfSpawner(int& made, int limit)
+        : made_(made)
+        , limit_(limit) {}
+    void Start() override {
+        if (++made_ < limit_) {
+            engine().CreateObject("Again").AddComponent<SelfSpawner>(made_, limit_);
+        }
+    }
+
+private:
+    int& made_;
+    int limit_;
+};
+
 class LifecycleTest : public ::testing::Test {
 protected:
     // The journal outlives the world, whose teardown still writes to it.
@@ -92,6 +111,21 @@ TEST_F(LifecycleTest, ComponentCreatedDuringUpdateStartsNextFrame) {
     world.Step(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"late.Awake", "late.OnEnable", "late.Start",
                                                  "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, StartsThatCreateWhatStartsEndWithinTheFrame) {
+    // A short chain starts whole in one frame; an endless one stops after 32 links, once.
+    for (const auto& [limit, made, errors] : {std::tuple{5, 5, 0}, std::tuple{100000, 33, 1}}) {
+        testing_support::TestWorld fresh;
+        int count = 0;
+        fresh.Create("First").AddComponent<SelfSpawner>(count, limit);
+        fresh.Step(3);
+        EXPECT_EQ(count, made) << limit;
+        EXPECT_EQ(fresh.log().CountStartingWith("Content error: Again: objects that create "
+                                                "objects as they start nest deeper than 32"),
+                  errors)
+            << limit;
+    }
 }
 
 TEST_F(LifecycleTest, InactiveObjectsWakeWhenActivatedAndToggleEnable) {
