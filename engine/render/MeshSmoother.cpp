@@ -19,6 +19,15 @@ void MeshSmoother::Start() {
     if (renderer == nullptr) {
         return;
     }
+    // Past a few dozen passes the shape no longer changes, while a stray huge count would
+    // stall the load for good.
+    constexpr int kMaxPasses = 64;
+    if (passes_ > kMaxPasses) {
+        engine().ReportContentError(transform().Path() + ": MeshSmoother.passes is at most " +
+                                    std::to_string(kMaxPasses) + ", not " +
+                                    std::to_string(passes_) + "; smoothed that many times");
+        passes_ = kMaxPasses;
+    }
     MeshData mesh = BuildPrimitive(renderer->Shape());
     const MeshAdjacency adjacency(mesh);
     std::vector<Vec3> points = adjacency.Positions(mesh);
