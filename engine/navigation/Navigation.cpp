@@ -179,7 +179,7 @@ bool Navigation::SetDestination(NavMeshAgent& agent, Vec3 target) {
         return false;
     }
     const int index = *agent.crowdIndex_;
-    const auto point = navMesh_->Nearest(target, DestinationReach(agent));
+    const auto point = destinations_.Nearest(*navMesh_, target, DestinationReach(agent));
     if (!point) {
         agent.destination_.reset();
         agent.arrived_ = false;
@@ -258,6 +258,7 @@ void Navigation::DropMesh() {
     }
     crowd_.reset();
     navMesh_.reset();
+    destinations_.Forget();
 }
 
 void Navigation::Join(NavMeshAgent& agent) {
