@@ -12,7 +12,7 @@ constexpr float kRadius = 0.1f;
 // End to end, caps included.
 constexpr float kLength = 1.0f;
 
-struct RestCase {
+struct LandingCase {
     const char* name;
     // The capsule's tilt about x from upright, in degrees, as it is dropped from 1 m up.
     float tilt;
@@ -22,10 +22,10 @@ struct RestCase {
     float restHeight;
 };
 
-class CapsuleOnBoxTest : public PhysicsTest, public ::testing::WithParamInterface<RestCase> {};
+class CapsuleOnBoxTest : public PhysicsTest, public ::testing::WithParamInterface<LandingCase> {};
 
 TEST_P(CapsuleOnBoxTest, ComesToRestOnTheBoxWithoutSinkingIn) {
-    const RestCase& rest = GetParam();
+    const LandingCase& rest = GetParam();
     Box("Support", {0, -0.5f, 0}, {rest.support.x, 1.0f, rest.support.z});
     engine::GameObject& limb = world.Create("Limb", {0, 1.0f, 0});
     limb.transform().SetRotation(engine::EulerDegrees({rest.tilt, 0, 0}));
@@ -55,13 +55,13 @@ TEST_P(CapsuleOnBoxTest, ComesToRestOnTheBoxWithoutSinkingIn) {
 INSTANTIATE_TEST_SUITE_P(Cases, CapsuleOnBoxTest,
                          ::testing::Values(
                              // Lying flat, it rests on both ends at once.
-                             RestCase{"LyingOnTheFloor", 90.0f, {10, 0, 10}, kRadius},
-                             RestCase{"StandingOnItsEnd", 0.0f, {10, 0, 10}, kLength / 2.0f},
+                             LandingCase{"LyingOnTheFloor", 90.0f, {10, 0, 10}, kRadius},
+                             LandingCase{"StandingOnItsEnd", 0.0f, {10, 0, 10}, kLength / 2.0f},
                              // Across a narrow beam it touches only where its middle crosses the
                              // beam's top, away from both of its ends.
-                             RestCase{"BalancedAcrossABeam", 90.0f, {4, 0, 0.2f}, kRadius},
+                             LandingCase{"BalancedAcrossABeam", 90.0f, {4, 0, 0.2f}, kRadius},
                              // Tilted, it lands on one end and falls over onto its side.
-                             RestCase{"TiltedFallsOntoItsSide", 30.0f, {10, 0, 10}, kRadius}),
+                             LandingCase{"TiltedFallsOntoItsSide", 30.0f, {10, 0, 10}, kRadius}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 // The box moves and the capsule lies still: the pair the other way round.
