@@ -143,7 +143,7 @@ class LevelsHud:
                                           label(b, "", 22, WHITE, "MiddleCenter")])
         survived["components"][1]["raycastTarget"] = False
         pause = round_button(b, "ButtonPause", (76, 76), (1, 0), (-22, 22), [0, 0, 0, 0.5],
-                             "Pause", [self.on("OnPauseGame")], pivot=(1, 0))
+                             "Pause", [self.on("OnPauseGame")], pivot=(1, 0), navigable=False)
         joystick, shoot, turn = survival.player_controls(b)
         self.wiring.update(_healthBar=ref(health), _ammoBar=ref(ammo),
                            _textTimeSurvived=ref(survived), _weaponShootButton=ref(shoot),
