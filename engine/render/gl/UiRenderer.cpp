@@ -77,11 +77,11 @@ void UiRenderer::AddText(const UiDrawCommand& command) {
     if (!fonts_.HasFont()) {
         return;
     }
-    const BakedFont& font = fonts_.AtSize(command.fontSize);
-    Switch({&FontTexture(font), command.clip});
-    const TextLayout layout(font, command.text, command.rect.Min(), command.rect.Size(),
-                            ToTextAlign(command.alignment));
+    const TextLayout layout(fonts_.AtSize(command.fontSize), command.text, command.rect.Min(),
+                            command.rect.Size(), ToTextAlign(command.alignment));
+    UploadNewGlyphs();
     for (const PlacedGlyph& glyph : layout.Glyphs()) {
+        Switch({glyphPages_[glyph.page].get(), command.clip});
         AddQuad(glyph.min, glyph.max, glyph.uvMin, glyph.uvMax, command.color);
     }
 }
@@ -125,13 +125,18 @@ void UiRenderer::Flush() {
     ++batchCount_;
 }
 
-const Texture& UiRenderer::FontTexture(const BakedFont& font) {
-    auto& texture = fontTextures_[&font];
-    if (!texture) {
-        texture = std::make_unique<Texture>(
-            Texture::Coverage(font.AtlasWidth(), font.AtlasHeight(), font.AtlasPixels()));
+void UiRenderer::UploadNewGlyphs() {
+    GlyphAtlas& atlas = fonts_.Atlas();
+    for (std::size_t index = 0; index < atlas.PageCount(); ++index) {
+        GlyphPage& page = atlas.Page(index);
+        const RowSpan rows = page.TakeWrittenRows();
+        if (index == glyphPages_.size()) {
+            glyphPages_.push_back(std::make_unique<Texture>(
+                Texture::Coverage(page.Size(), page.Size(), page.Pixels())));
+        } else if (!rows.Empty()) {
+            glyphPages_[index]->UpdateCoverageRows(rows.first, rows.end, page.Pixels());
+        }
     }
-    return *texture;
 }
 
 } // namespace engine::gl

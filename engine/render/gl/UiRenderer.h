@@ -5,7 +5,6 @@
 #include "engine/render/text/Font.h"
 #include "engine/ui/UiDrawList.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,11 +39,13 @@ private:
     void AddText(const UiDrawCommand& command);
     void Switch(const BatchKey& key);
     void Flush();
-    const Texture& FontTexture(const BakedFont& font);
+    // Copies what was rasterised into the atlas since the last call to its textures.
+    void UploadNewGlyphs();
 
     TextureCache& textures_;
     FontLibrary fonts_;
-    std::map<const BakedFont*, std::unique_ptr<Texture>> fontTextures_;
+    // One a page of the font's atlas.
+    std::vector<std::unique_ptr<Texture>> glyphPages_;
     ShaderProgram program_;
     GLint screenSize_;
     QuadStream<Vec2> quads_;
