@@ -62,8 +62,8 @@ private:
 // per size, megabytes each for large titles, while a screen draws a few dozen glyphs of it.
 class GlyphAtlas {
 public:
-    // Pages must hold the largest glyph: 1024 texels do up to 200-pixel fonts.
-    static constexpr int kPageSize = 1024;
+    // Pages must hold the largest glyph: 512 texels do up to 200-pixel fonts.
+    static constexpr int kPageSize = 512;
 
     explicit GlyphAtlas(int pageSize = kPageSize)
         : pageSize_(pageSize) {}
