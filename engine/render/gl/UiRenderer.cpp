@@ -38,7 +38,10 @@ UiRenderer::UiRenderer(TextureCache& textures, std::shared_ptr<const FontFile> f
     : textures_(textures)
     , fonts_(std::move(font))
     , program_(shaders::kUiVertex, shaders::kUiFragment)
-    , screenSize_(program_.Uniform("uScreenSize")) {}
+    , screenSize_(program_.Uniform("uScreenSize")) {
+    fonts_.Atlas().FirstPage();
+    UploadNewGlyphs();
+}
 
 void UiRenderer::Draw(const UiDrawList& list, Vec2 screen, glm::ivec2 drawable) {
     screen_ = glm::max(screen, Vec2(1.0f));
@@ -55,8 +58,7 @@ void UiRenderer::Draw(const UiDrawList& list, Vec2 screen, glm::ivec2 drawable) 
     for (const UiDrawCommand& command : list.Commands()) {
         switch (command.kind) {
         case UiDrawCommand::Kind::Rect:
-            Switch({&textures_.White(), command.clip});
-            AddQuad(command.rect.Min(), command.rect.Max(), {0, 0}, {1, 1}, command.color);
+            AddSolidRect(command);
             break;
         case UiDrawCommand::Kind::Image:
             Switch({&textures_.Get(command.imagePath, false), command.clip});
@@ -84,6 +86,19 @@ void UiRenderer::AddText(const UiDrawCommand& command) {
         Switch({glyphPages_[glyph.page].get(), command.clip});
         AddQuad(glyph.min, glyph.max, glyph.uvMin, glyph.uvMax, command.color);
     }
+}
+
+void UiRenderer::AddSolidRect(const UiDrawCommand& command) {
+    // The page the batch is on, if it is on one, so text and its panels draw together.
+    std::size_t page = 0;
+    for (std::size_t index = 0; index < glyphPages_.size(); ++index) {
+        if (glyphPages_[index].get() == batch_.texture) {
+            page = index;
+        }
+    }
+    Switch({glyphPages_[page].get(), command.clip});
+    const Vec2 solid = fonts_.Atlas().Page(page).SolidUv();
+    AddQuad(command.rect.Min(), command.rect.Max(), solid, solid, command.color);
 }
 
 void UiRenderer::AddQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Vec4 color) {

@@ -37,6 +37,9 @@ private:
 
     void AddQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Vec4 color);
     void AddText(const UiDrawCommand& command);
+    // Plain rectangles sample the solid rows of a glyph page rather than a white texture of
+    // their own: software GL compiles a shader variant for each kind of texture a draw samples.
+    void AddSolidRect(const UiDrawCommand& command);
     void Switch(const BatchKey& key);
     void Flush();
     // Copies what was rasterised into the atlas since the last call to its textures.

@@ -12,13 +12,25 @@ namespace engine {
 namespace {
 // Keeps bilinear sampling of one glyph from reaching its neighbour.
 constexpr int kPadding = 1;
+// Enough for bilinear sampling at their middle to read nothing but solid texels.
+constexpr int kSolidRows = 4;
 } // namespace
 
 GlyphPage::GlyphPage(int size)
     : size_(size)
     , pixels_(static_cast<std::size_t>(size) * size, 0)
     , context_(std::make_unique<stbtt_pack_context>()) {
-    stbtt_PackBegin(context_.get(), pixels_.data(), size, size, 0, kPadding, nullptr);
+    // Glyphs are packed above the solid rows; the padding below each glyph keeps them apart.
+    stbtt_PackBegin(context_.get(), pixels_.data(), size, size - kSolidRows, size, kPadding,
+                    nullptr);
+    std::fill(pixels_.end() - static_cast<std::ptrdiff_t>(kSolidRows) * size, pixels_.end(),
+              std::uint8_t{255});
+    written_ = {size - kSolidRows, size};
+}
+
+Vec2 GlyphPage::SolidUv() const {
+    const auto size = static_cast<float>(size_);
+    return {kSolidRows * 0.5f / size, (size - kSolidRows * 0.5f) / size};
 }
 
 GlyphPage::~GlyphPage() {
@@ -44,6 +56,13 @@ std::optional<Glyph> GlyphPage::Pack(const FontFile& file, float pixelSize, char
 
 RowSpan GlyphPage::TakeWrittenRows() {
     return std::exchange(written_, {});
+}
+
+GlyphPage& GlyphAtlas::FirstPage() {
+    if (pages_.empty()) {
+        pages_.push_back(std::make_unique<GlyphPage>(pageSize_));
+    }
+    return *pages_.front();
 }
 
 Glyph GlyphAtlas::Add(const FontFile& file, float pixelSize, char32_t codepoint) {

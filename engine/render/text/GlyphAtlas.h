@@ -36,6 +36,7 @@ struct RowSpan {
 };
 
 // One square page of one-byte coverage that glyphs are packed into as they are first drawn.
+// Its last rows are solid: plain rectangles sample them, so they batch with the text.
 class GlyphPage {
 public:
     explicit GlyphPage(int size);
@@ -47,6 +48,8 @@ public:
     std::optional<Glyph> Pack(const FontFile& file, float pixelSize, char32_t codepoint);
 
     int Size() const { return size_; }
+    // Where the page is solid, for drawing plain rectangles.
+    Vec2 SolidUv() const;
     std::span<const std::uint8_t> Pixels() const { return pixels_; }
     // The rows glyphs were written to since the last call, for copying them elsewhere.
     RowSpan TakeWrittenRows();
@@ -73,6 +76,8 @@ public:
     Glyph Add(const FontFile& file, float pixelSize, char32_t codepoint);
 
     std::size_t PageCount() const { return pages_.size(); }
+    // The first page, made when there is none yet.
+    GlyphPage& FirstPage();
     GlyphPage& Page(std::size_t index) { return *pages_.at(index); }
 
 private:

@@ -76,4 +76,25 @@ TEST_F(GlyphAtlasTest, AFullPageStartsAnotherAndEarlierGlyphsStayWhereTheyAre) {
     EXPECT_EQ(tooLarge.offsetMax.x, tooLarge.offsetMin.x) << "a glyph larger than a page";
 }
 
+TEST_F(GlyphAtlasTest, RectanglesSampleSolidRowsThatGlyphsNeverCover) {
+    GlyphAtlas atlas(128);
+    engine::Glyph glyph;
+    for (char32_t c = 'A'; c <= 'Z' && atlas.PageCount() < 2; ++c) {
+        glyph = atlas.Add(*file_, 30.0f, c);
+        if (glyph.page == 0) {
+            EXPECT_LT(glyph.uvMax.y * 128, 124.0f) << "glyph " << static_cast<char>(c);
+        }
+    }
+    GlyphPage& page = atlas.Page(0);
+    const engine::Vec2 solid = page.SolidUv() * 128.0f;
+    // Bilinear sampling at the solid point reads the four texels around it.
+    for (const int dy : {-1, 0}) {
+        for (const int dx : {-1, 0}) {
+            const auto x = static_cast<std::size_t>(solid.x) + dx;
+            const auto y = static_cast<std::size_t>(solid.y) + dy;
+            EXPECT_EQ(page.Pixels()[y * 128 + x], 255);
+        }
+    }
+}
+
 } // namespace
