@@ -6,9 +6,7 @@
 #include "engine/render/text/TextLayout.h"
 
 #include <cstddef>
-#include <fstream>
 #include <glm/gtc/type_ptr.hpp>
-#include <iterator>
 
 namespace engine::gl {
 
@@ -28,10 +26,7 @@ std::shared_ptr<const FontFile> LoadUiFont(const AssetFiles& assets) {
     if (auto bytes = assets.ReadBytes(kContentFont)) {
         return FontFile::FromBytes(std::move(*bytes));
     }
-    std::ifstream file(kSystemFont, std::ios::binary);
-    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file),
-                                     std::istreambuf_iterator<char>()};
-    return bytes.empty() ? nullptr : FontFile::FromBytes(std::move(bytes));
+    return FontFile::Map(kSystemFont);
 }
 
 UiRenderer::UiRenderer(TextureCache& textures, std::shared_ptr<const FontFile> font)

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,21 +14,30 @@
 
 namespace engine {
 
-// A TrueType font file kept in memory for baking.
+// A TrueType font file kept at hand for rasterising glyphs.
 class FontFile {
 public:
     // Null when the bytes are not a font.
     static std::shared_ptr<const FontFile> FromBytes(std::vector<unsigned char> bytes);
+    // Maps the file rather than reading it: only the tables and glyphs drawn take memory.
+    // Null when it cannot be mapped or is not a font.
+    static std::shared_ptr<const FontFile> Map(const std::filesystem::path& file);
 
     std::span<const unsigned char> Bytes() const { return bytes_; }
     int Offset() const { return offset_; }
 
 private:
-    FontFile(std::vector<unsigned char> bytes, int offset)
-        : bytes_(std::move(bytes))
+    FontFile(std::span<const unsigned char> bytes, std::shared_ptr<const void> storage, int offset)
+        : bytes_(bytes)
+        , storage_(std::move(storage))
         , offset_(offset) {}
+    // Null when the bytes are not a font.
+    static std::shared_ptr<const FontFile> Open(std::span<const unsigned char> bytes,
+                                                std::shared_ptr<const void> storage);
 
-    std::vector<unsigned char> bytes_;
+    std::span<const unsigned char> bytes_;
+    // Owns what `bytes_` points into.
+    std::shared_ptr<const void> storage_;
     int offset_;
 };
 
