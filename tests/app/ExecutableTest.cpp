@@ -54,6 +54,16 @@ TEST_F(ExecutableTest, ExitStatusTellsUsageAndContentErrorsApart) {
     EXPECT_EQ(missing.status, 3);
     EXPECT_NE(missing.output.find("Content error: no scene \"Nowhere\""), std::string::npos);
 
+    // A broken object is left out and the run plays to its end, but does not end normally.
+    dir.Write("assets/Scenes/Flawed.json",
+              R"({"objects": [{"name": "Floor"}, {"name": 5}, {"name": "Wall"}]})");
+    const std::string flawedLog = (dir.Path() / "flawed.log").string();
+    const RunResult flawed =
+        RunGame(Headless("--scene Flawed --frames 30 --log " + flawedLog), dir);
+    EXPECT_EQ(flawed.status, 3) << flawed.output;
+    EXPECT_NE(ReadAll(flawedLog).find("Scene \"Flawed\" loaded"), std::string::npos)
+        << ReadAll(flawedLog);
+
     dir.Write("deployment.json", R"({"store": "Steam"})");
     const RunResult deployment = RunGame(Headless("--scene Small --frames 1 --deployment " +
                                                   (dir.Path() / "deployment.json").string()),
@@ -61,6 +71,15 @@ TEST_F(ExecutableTest, ExitStatusTellsUsageAndContentErrorsApart) {
     EXPECT_EQ(deployment.status, 3);
     EXPECT_NE(deployment.output.find("deployment store must be \"GooglePlay\" or \"Amazon\""),
               std::string::npos);
+
+    const RunResult noDisplay = RunProgram(
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " RIOTYARD_EXECUTABLE " --assets " +
+            (dir.Path() / "assets").string() + " --data-dir " + (dir.Path() / "data").string() +
+            " --scene Small --frames 1",
+        dir);
+    EXPECT_EQ(noDisplay.status, 4) << noDisplay.output;
+    EXPECT_NE(noDisplay.output.find("no display to open a window on"), std::string::npos)
+        << noDisplay.output;
 
     dir.Write("bad-input.txt", "10 key-down Z\n20 wiggle\n");
     const RunResult script = RunGame(
