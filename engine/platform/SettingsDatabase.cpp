@@ -274,6 +274,47 @@ SettingsDatabase RunOnWithoutSaving(const fs::path& file, Attempt& attempt, Log&
     return copy ? std::move(*copy) : InMemorySettingsDatabase();
 }
 
+// Copies the rows of a damaged store that can still be read into the fresh one: damage to an
+// index or to one page need not cost the values on the others. The table is scanned, never its
+// index, and a scan that meets damage keeps what it read before. The moved file is only read.
+int Salvage(const fs::path& aside, sqlite3* fresh) {
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(aside.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    const SqliteConnection damaged(handle);
+    // A view's rows were never written by the store.
+    SqliteStatement table(handle, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = "
+                                  "'prefs'");
+    if (!table || sqlite3_step(table.get()) != SQLITE_ROW) {
+        return 0;
+    }
+    SqliteStatement rows(handle, "SELECT key, value FROM prefs NOT INDEXED "
+                                 "WHERE typeof(key) = 'text' AND value IS NOT NULL");
+    SqliteStatement insert(fresh, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
+    if (!rows || !insert) {
+        return 0;
+    }
+    Run(fresh, "BEGIN");
+    while (sqlite3_step(rows.get()) == SQLITE_ROW) {
+        insert.BindText(1, rows.Text(0));
+        sqlite3_bind_value(insert.get(), 2, sqlite3_column_value(rows.get(), 1));
+        sqlite3_step(insert.get());
+        sqlite3_reset(insert.get());
+    }
+    SqliteStatement count(fresh, "SELECT count(*) FROM prefs");
+    if (Run(fresh, "COMMIT") != SQLITE_OK || !count || sqlite3_step(count.get()) != SQLITE_ROW) {
+        return 0;
+    }
+    return sqlite3_column_int(count.get(), 0);
+}
+
+std::string WhatWasKept(int kept) {
+    if (kept == 0) {
+        return "started with defaults";
+    }
+    return "kept the " + std::to_string(kept) + (kept == 1 ? " value" : " values") +
+           " that could still be read";
+}
+
 std::string WhyMovedAside(const fs::path& file, const Verdict& verdict) {
     if (verdict.finding == Finding::Foreign) {
         return file.string() + " is no settings store (it holds the tables " + verdict.detail + ")";
@@ -319,14 +360,19 @@ SettingsDatabase OpenSettingsDatabase(const fs::path& file, Log& log) {
         attempt.verdict.finding == Finding::Damaged && !attempt.verdict.detail.empty()
             ? " (" + attempt.verdict.detail + ")"
             : "";
-    log.Write("Settings store: " + WhyMovedAside(file, attempt.verdict) + "; moved it to " +
-              aside->string() + " and started with defaults" + why);
     Attempt fresh = Open(file);
     if (fresh.verdict.finding != Finding::Usable) {
+        log.Write("Settings store: " + WhyMovedAside(file, attempt.verdict) + "; moved it to " +
+                  aside->string() + why);
         log.Write("Settings store: cannot start a fresh store at " + file.string() +
                   "; settings will not be kept this run");
         return InMemorySettingsDatabase();
     }
+    // Another program's tables are not taken for settings.
+    const int kept =
+        attempt.verdict.finding == Finding::Damaged ? Salvage(*aside, fresh.connection->get()) : 0;
+    log.Write("Settings store: " + WhyMovedAside(file, attempt.verdict) + "; moved it to " +
+              aside->string() + " and " + WhatWasKept(kept) + why);
     return {std::move(fresh.connection), true};
 }
 
