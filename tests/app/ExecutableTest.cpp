@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -109,18 +110,30 @@ TEST_F(ExecutableTest, WrongArgumentsAreUsageErrorsThatSayWhy) {
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_NE(run.output.find(expected), std::string::npos) << args << "\n" << run.output;
     }
+    const std::filesystem::path locked = dir.Path() / "locked";
+    std::filesystem::create_directories(locked);
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
     const std::pair<std::string, std::string> assets[] = {
         {folder + "/nowhere", "(No such file or directory)"},
         {file, "(Not a directory)"},
+        {locked.string(), "(Permission denied)"},
     };
+    // Permissions bind only an unprivileged run.
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all |
+                                                 std::filesystem::perms::others_exec);
+    const std::string user =
+        geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
     for (const auto& [path, reason] : assets) {
         const RunResult run =
-            RunGame("--headless --frames 1 --data-dir " + folder + "/data --assets " + path, dir);
+            RunProgram(user + RIOTYARD_EXECUTABLE " --headless --frames 1 --data-dir " + folder +
+                           "/data --assets " + path,
+                       dir);
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.output.find("--assets: cannot read the assets folder " + path + " " + reason),
                   std::string::npos)
             << run.output;
     }
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
     // Found by itself rather than named, a missing folder is a broken installation.
     const RunResult located = app_tests::RunProgram(
         "RY_ASSETS_DIR=" + folder + "/gone " + RIOTYARD_EXECUTABLE + " --headless --frames 1", dir);
