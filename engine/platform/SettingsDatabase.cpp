@@ -4,8 +4,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <optional>
 #include <sqlite3.h>
 #include <system_error>
@@ -214,15 +216,37 @@ bool Exists(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
+// Renames `from` unless `to` exists. Atomic where the file system can, so that two runs moving
+// files aside at once never put one over the other.
+std::error_code RenameUnlessTaken(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return {};
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return {errno, std::generic_category()};
+    }
+    if (Exists(to)) {
+        return std::make_error_code(std::errc::file_exists);
+    }
+    std::error_code error;
+    fs::rename(from, to, error);
+    return error;
+}
+
 // Moves the file and its journals to a name no earlier file has; the new name, or why not.
 std::optional<fs::path> MoveAside(const fs::path& file, std::string& problem) {
     const std::string stem = file.string() + ".corrupt-" + UtcTimestamp();
     fs::path aside = stem;
-    for (int n = 2; Exists(aside) || Exists(aside.string() + "-wal"); ++n) {
+    std::error_code error;
+    for (int n = 2;; ++n) {
+        if (!Exists(aside.string() + "-wal")) {
+            error = RenameUnlessTaken(file, aside);
+            if (error != std::errc::file_exists) {
+                break;
+            }
+        }
         aside = stem + "-" + std::to_string(n);
     }
-    std::error_code error;
-    fs::rename(file, aside, error);
     if (error) {
         problem = error.message();
         return std::nullopt;
