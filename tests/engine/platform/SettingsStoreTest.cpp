@@ -5,9 +5,11 @@
 #include "support/TestWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -156,6 +158,23 @@ TEST_F(SettingsStoreTest, AStoreAnotherProcessHoldsIsNeverMovedAside) {
     engine::SettingsStore store(file, log);
     EXPECT_TRUE(store.IsPersistent());
     EXPECT_EQ(store.GetInt("LEVEL", 1), 4);
+}
+
+// A lock let go within the wait costs nothing: the run saves as usual and says nothing.
+TEST_F(SettingsStoreTest, AStoreLetGoOfWithinAMomentIsUsedAsUsual) {
+    WriteLevel(4);
+    RawDatabase other(file);
+    other.Run("BEGIN IMMEDIATE");
+    std::thread release([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.Run("ROLLBACK");
+    });
+    engine::SettingsStore store(file, log);
+    release.join();
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_TRUE(lines.Lines().empty()) << lines.Lines().front();
+    store.SetInt("LEVEL", 5);
+    EXPECT_EQ(engine::SettingsStore(file, log).GetInt("LEVEL", 1), 5);
 }
 
 // Files a fresh store cannot work with, moved aside with the reason, and the fresh store saves.
