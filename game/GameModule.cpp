@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "game/enemies/EnemyComponents.h"
 #include "game/flow/FlowComponents.h"
+#include "game/model/ControlBindings.h"
 #include "game/model/GameModel.h"
 #include "game/model/PlayerSettings.h"
 #include "game/player/PlayerComponents.h"
@@ -42,6 +43,8 @@ void InstallGame(engine::Engine& engine) {
     RegisterPlayerComponents(registry);
     RegisterSpawningComponents(registry);
     RegisterFlowComponents(registry);
+    // The player's own keys, over the content's, before the first scene reads a control.
+    engine.AddSubsystem<ControlBindings>(engine);
     PlayerSettings(engine).ApplyStored();
 }
 

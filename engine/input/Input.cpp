@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -79,23 +80,26 @@ void Input::OnFocusChanged(bool focused) {
     pendingFocus_ = focused;
 }
 
+void Input::CaptureNextKey() {
+    capture_ = Capture::Waiting;
+    captured_.clear();
+}
+
+void Input::CancelCapture() {
+    capture_ = Capture::Off;
+    captured_.clear();
+}
+
+std::optional<std::string> Input::TakeCapturedKey() {
+    if (capture_ != Capture::Taken) {
+        return std::nullopt;
+    }
+    capture_ = Capture::Off;
+    return std::exchange(captured_, {});
+}
+
 void Input::GatherInput() {
-    downThisFrame_.clear();
-    upThisFrame_.clear();
-    for (std::string& key : pendingDown_) {
-        if (!held_[key]) {
-            downThisFrame_.push_back(key);
-        }
-        held_[key] = true;
-    }
-    for (std::string& key : pendingUp_) {
-        if (held_[key]) {
-            upThisFrame_.push_back(key);
-        }
-        held_[key] = false;
-    }
-    pendingDown_.clear();
-    pendingUp_.clear();
+    GatherKeys();
 
     pointerPressed_ = pendingPointerDown_ && !pointerHeld_;
     pointerReleased_ = pendingPointerUp_ && (pointerHeld_ || pointerPressed_);
@@ -110,6 +114,31 @@ void Input::GatherInput() {
     GatherTouches();
     GatherFocus();
     GatherActions();
+}
+
+void Input::GatherKeys() {
+    downThisFrame_.clear();
+    upThisFrame_.clear();
+    for (std::string& key : pendingDown_) {
+        // Never held, the captured key's release goes unseen as well.
+        if (capture_ == Capture::Waiting && !held_[key]) {
+            capture_ = Capture::Taken;
+            captured_ = key;
+            continue;
+        }
+        if (!held_[key]) {
+            downThisFrame_.push_back(key);
+        }
+        held_[key] = true;
+    }
+    for (std::string& key : pendingUp_) {
+        if (held_[key]) {
+            upThisFrame_.push_back(key);
+        }
+        held_[key] = false;
+    }
+    pendingDown_.clear();
+    pendingUp_.clear();
 }
 
 void Input::GatherFocus() {
@@ -199,6 +228,12 @@ bool Input::GetActionUp(std::string_view action) const {
 }
 
 float Input::KeyboardAxis(std::string_view axis) const {
+    if (const auto bound = axes_.find(axis); bound != axes_.end()) {
+        const auto pushed = [this](const std::string& action) {
+            return GetAction(action) ? 1.0f : 0.0f;
+        };
+        return pushed(bound->second.positive) - pushed(bound->second.negative);
+    }
     for (const AxisKeys& keys : kKeyboardAxes) {
         if (keys.axis != axis) {
             continue;

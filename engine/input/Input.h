@@ -24,6 +24,16 @@ struct Touch {
 // A content-named control and the keys that work it: {"Fire", {"Left Ctrl", "Gamepad A"}}.
 using InputActions = std::map<std::string, std::vector<std::string>, std::less<>>;
 
+// The two actions whose keys push a named axis to -1 and to +1.
+struct InputAxisActions {
+    std::string negative;
+    std::string positive;
+
+    bool operator==(const InputAxisActions&) const = default;
+};
+// By axis name: {"Vertical", {"WalkBack", "WalkForward"}}.
+using InputAxes = std::map<std::string, InputAxisActions, std::less<>>;
+
 // This frame's keys, pointer, touches, named axes and actions. Platform shells and input
 // scripts feed raw events in between frames; GatherInput turns them into this frame's state.
 //
@@ -33,11 +43,26 @@ using InputActions = std::map<std::string, std::vector<std::string>, std::less<>
 class Input final : public Subsystem {
 public:
     static constexpr std::string_view kActionsFile = "Input/Actions.json";
+    static constexpr std::string_view kAxesFile = "Input/Axes.json";
     static constexpr std::string_view kGamepadKeyPrefix = "Gamepad ";
 
     // Replaces the actions; their state starts afresh, with no action held.
     void SetActions(InputActions actions);
     bool HasAction(std::string_view action) const { return actions_.contains(action); }
+    const InputActions& Actions() const { return actions_; }
+    // Gives the keyboard part of the named axes to actions, so the keys that walk and turn are
+    // bound like any other control. An axis left out keeps the arrows and WASD.
+    void SetAxes(InputAxes axes) { axes_ = std::move(axes); }
+    const InputAxes& Axes() const { return axes_; }
+
+    // The next key to go down after this call (a gamepad button too) is taken aside for
+    // TakeCapturedKey: no key state, action, axis or UI focus sees it, nor its release. For
+    // "press a key" prompts; a new call waits for one more key.
+    void CaptureNextKey();
+    void CancelCapture();
+    bool IsCapturing() const { return capture_ == Capture::Waiting; }
+    // The key taken aside, once; empty until one went down.
+    std::optional<std::string> TakeCapturedKey();
 
     // Raw events, by SDL key name ("Left Ctrl", "Z", "Escape").
     void OnKeyDown(std::string_view key);
@@ -73,8 +98,9 @@ public:
     bool GetActionDown(std::string_view action) const;
     bool GetActionUp(std::string_view action) const;
 
-    // "Horizontal" and "Vertical": arrows and WASD, then any other source (gamepad, on-screen
-    // joystick, scripts); the value of largest magnitude wins, clamped to [-1, 1].
+    // "Horizontal" and "Vertical": the keys of their actions (or arrows and WASD, without
+    // actions), then any other source (gamepad, on-screen joystick, scripts); the value of
+    // largest magnitude wins, clamped to [-1, 1].
     float GetAxis(std::string_view axis) const;
 
     // Pointer position as fractions of the screen, like touches.
@@ -99,6 +125,9 @@ private:
             recorder_->RecordRaw(makeLine());
         }
     }
+    enum class Capture { Off, Waiting, Taken };
+
+    void GatherKeys();
     void GatherTouches();
     void GatherActions();
     const ActionState* FindAction(std::string_view action) const;
@@ -117,6 +146,9 @@ private:
     std::map<std::string, std::map<std::string, float, std::less<>>, std::less<>> axisSources_;
     InputActions actions_;
     std::map<std::string, ActionState, std::less<>> actionStates_;
+    InputAxes axes_;
+    Capture capture_ = Capture::Off;
+    std::string captured_;
 
     Vec2 pointer_{0.5f};
     bool pointerHeld_ = false;

@@ -28,24 +28,61 @@ InputActions ReadActions(const nlohmann::json& document) {
     return actions;
 }
 
-} // namespace
+// The axes of the content's axes file, each on two of the actions, the negative one first:
+// {"Vertical": ["WalkBack", "WalkForward"], ...}.
+InputAxes ReadAxes(const nlohmann::json& document, const InputActions& actions) {
+    if (!document.is_object()) {
+        throw ContentError("the axes must be an object of axis names");
+    }
+    InputAxes axes;
+    for (const auto& [axis, pair] : document.items()) {
+        if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
+            throw ContentError("axis \"" + axis + "\" must name two actions");
+        }
+        InputAxisActions bound{pair[0].get<std::string>(), pair[1].get<std::string>()};
+        for (const std::string& action : {bound.negative, bound.positive}) {
+            if (!actions.contains(action)) {
+                throw ContentError("axis \"" + axis + "\" names no action \"" + action + "\"");
+            }
+        }
+        axes.emplace(axis, std::move(bound));
+    }
+    return axes;
+}
 
-void InstallInput(Engine& engine) {
-    Input& input = engine.AddSubsystem<Input>();
-    const std::string file(Input::kActionsFile);
-    // Content without actions (an engine test's) simply has no actions.
+// Reads one of the input files into `input`; content without it (an engine test's) simply
+// goes without. Returns false when the file is missing or broken.
+template <class Apply>
+bool ReadInputFile(Engine& engine, std::string_view name, Apply apply) {
+    const std::string file(name);
     const JsonResult read = ReadJsonAsset(engine.GetSubsystem<AssetFiles>(), file);
     if (read.missing) {
-        return;
+        return false;
     }
     try {
         if (!read.document) {
             throw ContentError(read.error);
         }
-        input.SetActions(ReadActions(*read.document));
+        apply(*read.document);
+        return true;
     } catch (const ContentError& error) {
         engine.ReportContentError(file + ": " + error.what());
+        return false;
     }
+}
+
+} // namespace
+
+void InstallInput(Engine& engine) {
+    Input& input = engine.AddSubsystem<Input>();
+    if (!ReadInputFile(engine, Input::kActionsFile, [&](const nlohmann::json& document) {
+            input.SetActions(ReadActions(document));
+        })) {
+        return;
+    }
+    ReadInputFile(engine, Input::kAxesFile, [&](const nlohmann::json& document) {
+        input.SetAxes(ReadAxes(document, input.Actions()));
+    });
 }
 
 } // namespace engine

@@ -11,6 +11,15 @@ void WindowControl::Request(const DisplayMode& mode) {
     }
 }
 
+void WindowControl::ToggleFullscreen() {
+    DisplayMode mode = mode_;
+    mode.fullscreen = !mode.fullscreen;
+    Request(mode);
+    if (toggleListener_) {
+        toggleListener_(mode_);
+    }
+}
+
 void InstallWindowControl(Engine& engine) {
     engine.AddSubsystem<WindowControl>();
 }

@@ -27,6 +27,10 @@ public:
 
     const DisplayMode& Mode() const { return mode_; }
     void Request(const DisplayMode& mode);
+    // The window's own fullscreen key (F11): a request like the game's, which the toggle
+    // listener also hears, so the game can keep the player's choice where it keeps the others.
+    void ToggleFullscreen();
+    void SetToggleListener(Applier listener) { toggleListener_ = std::move(listener); }
 
     // The window shell, for as long as its window is open; an empty applier detaches it.
     void Attach(Applier applier) { applier_ = std::move(applier); }
@@ -34,6 +38,7 @@ public:
 private:
     DisplayMode mode_;
     Applier applier_;
+    Applier toggleListener_;
 };
 
 void InstallWindowControl(Engine& engine);

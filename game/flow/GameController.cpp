@@ -240,6 +240,11 @@ void GameController::ReadControls() {
     if (input->GetActionDown(controls::kBack)) {
         engine().Quit();
     }
+    // The speech control is the HUD's speech button, there only while the game runs.
+    if (input->GetActionDown(controls::kSpeech) && IsGameRunning() &&
+        engine().time().TimeScale() > 0.0f) {
+        OnSpeechFriendly();
+    }
     // The pause control does what the HUD's pause and resume buttons do, and only while they
     // are there to press: not once the game is over.
     if (!input->GetActionDown(controls::kPause) || !IsGameRunning()) {

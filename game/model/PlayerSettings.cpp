@@ -82,6 +82,10 @@ void PlayerSettings::ApplyStored() {
     ApplyVolumes();
     if (auto* window = engine_.FindSubsystem<engine::WindowControl>()) {
         window->Request(Display());
+        // Only the fullscreen switch: a size from the command line is for one run.
+        window->SetToggleListener([&store = store_](const engine::DisplayMode& mode) {
+            kFullscreen.Write(store, mode.fullscreen);
+        });
     }
 }
 

@@ -195,7 +195,7 @@ void StickmanController::ReadControls() {
     if (keys->GetActionUp(controls::kFire)) {
         ShootStop();
     }
-    if (keys->GetActionDown(controls::kTurn)) {
+    if (keys->GetActionDown(controls::kTurnAround)) {
         OnRotate180();
     }
 }

@@ -195,7 +195,7 @@ void StickmanControllerZombie::ReadKeys() {
     if (keys->GetActionUp(controls::kFire)) {
         _isShooting = false;
     }
-    if (keys->GetActionDown(controls::kTurn)) {
+    if (keys->GetActionDown(controls::kTurnAround)) {
         OnRotate180();
     }
 }

@@ -1,5 +1,6 @@
 #include "game/ui/UiComponents.h"
 
+#include "game/ui/ControlRemapper.h"
 #include "game/ui/GameOverUI.h"
 #include "game/ui/GameTextsEffects.h"
 #include "game/ui/GameUIView.h"
@@ -30,6 +31,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
     RobotModeButton::RegisterType(registry);
     SuperheroModeButton::RegisterType(registry);
     SettingsPanel::RegisterType(registry);
+    ControlRemapper::RegisterType(registry);
 }
 
 } // namespace game

@@ -143,7 +143,7 @@ class LevelsHud:
                                           label(b, "", 22, WHITE, "MiddleCenter")])
         survived["components"][1]["raycastTarget"] = False
         pause = round_button(b, "ButtonPause", (76, 76), (1, 0), (-22, 22), [0, 0, 0, 0.5],
-                             "Pause", [self.on("OnPauseGame")], pivot=(1, 0))
+                             "Pause", [self.on("OnPauseGame")], pivot=(1, 0), navigable=False)
         joystick, shoot, turn = survival.player_controls(b)
         self.wiring.update(_healthBar=ref(health), _ammoBar=ref(ammo),
                            _textTimeSurvived=ref(survived), _weaponShootButton=ref(shoot),
@@ -423,7 +423,9 @@ class Level:
 # more, hazards and gates between the player and the goal.
 
 def level_1():
-    """Training yard: two prisoners guard a short yard; the finish pad waits at its end."""
+    """Training yard: two unarmed prisoners guard a short yard; the finish pad waits at its end.
+    Gunners come from the second level on: one in plain sight kills a player who stands still
+    within a second, too soon for someone who has not learnt to move and shoot yet."""
     level = Level(1, "Default", ground="Grass")
     level.yard(-12, -16, 12, 28)
     level.player(0, -5)
@@ -431,8 +433,8 @@ def level_1():
     level.cover(5, 10)
     level.crate(-7, 14)
     level.crate(8, 0)
-    level.gun(2, -3, 12)
-    level.gun(2, 5, 18)
+    level.melee(-3, 12)
+    level.melee(5, 18)
     level.dummy(-4, 8)
     level.dummy(5, 10)
     level.finish(0, 24)

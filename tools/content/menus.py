@@ -126,8 +126,9 @@ class MainMenu:
         self.settings = settings_panel(b)
         motion = survival.animator(b, [{"name": "PanelMain", "clip": "Animations/Menu/PanelMain"}],
                                    [], "PanelMain")
-        version_text = b.obj("VersionText", [rect(b, (0, 1), (420, 30), (48, -26), pivot=(0, 1)),
-                                              label(b, "", 20, DIM_TEXT, "MiddleLeft")])
+        # Bottom right: the bottom left holds the privacy banner, the column above it the buttons.
+        version_text = b.obj("VersionText", [rect(b, (1, 1), (420, 30), (-48, -26), pivot=(1, 1)),
+                                              label(b, "", 20, DIM_TEXT, "MiddleRight")])
         self.version_label = version_text["components"][1]
         column = (0, 0.5)
         panel = b.obj("PanelMain", [stretch(b), motion], [
@@ -146,8 +147,8 @@ class MainMenu:
             text_object(b, "Tagline", "Two sides. One yard. No rules.", 28, (640, 40),
                         anchor=(0, 0), offset=(72, 178), pivot=(0, 0), color=DIM_TEXT,
                         align="MiddleLeft"),
-            button(b, "ButtonVersion", "VERSION", (150, 40), (0, 1), (48, -64),
-                   [1, 1, 1, 0.14], [self.target("OnButtonVersion")], font=20, pivot=(0, 1)),
+            button(b, "ButtonVersion", "VERSION", (150, 40), (1, 1), (-48, -64),
+                   [1, 1, 1, 0.14], [self.target("OnButtonVersion")], font=20, pivot=(1, 1)),
             version_text])
         return panel, motion
 

@@ -20,9 +20,20 @@ ON = [0.3, 0.85, 0.45, 1]
 # In the order of the game's VolumeControl values.
 VOLUMES = [("Master", "MASTER VOLUME"), ("Music", "MUSIC VOLUME"), ("Effects", "EFFECTS VOLUME")]
 
+# In the order of the game's kRemappableControls.
+CONTROLS = [("WalkForward", "WALK FORWARD"), ("WalkBack", "WALK BACK"), ("TurnLeft", "TURN LEFT"),
+            ("TurnRight", "TURN RIGHT"), ("Fire", "SHOOT"), ("TurnAround", "TURN AROUND"),
+            ("RobotFire", "ENERGY BALL"), ("Speech", "SPEECH"), ("Pause", "PAUSE")]
+
 LEFT = -250
 ROW_TOP = -190
 ROW_STEP = 64
+# The controls column: a caption, the keys and the gamepad buttons of each control.
+RIGHT = 70
+KEY_X = 320
+PAD_X = 500
+CONTROL_TOP = -200
+CONTROL_STEP = 46
 
 
 class Panel:
@@ -77,6 +88,40 @@ class Panel:
         return self.b.obj("WindowSize", [stretch(self.b)],
                           [self.row_label("WINDOW SIZE", y), button])
 
+    def control_row(self, remapper, index, name, text):
+        b = self.b
+        y = CONTROL_TOP + index * CONTROL_STEP
+        caption = b.obj("Label", [rect(b, (0.5, 0.5), (230, 40), (RIGHT + 115, y)),
+                                  label(b, text, 20, ROW_TEXT, "MiddleLeft")])
+        key, key_text = self.button("ButtonKey", "", (170, 40), (KEY_X, y),
+                                    [call(remapper, "ControlRemapper", "OnRemapKey", index)],
+                                    font=17)
+        pad, pad_text = self.button("ButtonGamepad", "", (170, 40), (PAD_X, y),
+                                    [call(remapper, "ControlRemapper", "OnRemapButton", index)],
+                                    font=17)
+        self.controls.setdefault("_keyTexts", []).append(ref(key_text["components"][1]))
+        self.controls.setdefault("_buttonTexts", []).append(ref(pad_text["components"][1]))
+        return b.obj(f"Control{name}", [stretch(b)], [caption, key, pad])
+
+    def controls_column(self):
+        b = self.b
+        remapper = b.obj("Controls", [stretch(b)])
+        self.controls = {}
+        heading = [b.obj(name, [rect(b, (0.5, 0.5), (170, 36), (x, CONTROL_TOP - 42)),
+                                label(b, text, 20, GOLD)])
+                   for name, text, x in (("KeyHeading", "KEYBOARD", KEY_X),
+                                         ("GamepadHeading", "GAMEPAD", PAD_X))]
+        rows = [self.control_row(remapper, i, name, text)
+                for i, (name, text) in enumerate(CONTROLS)]
+        hint = b.obj("Hint", [rect(b, (0.5, 0.5), (560, 36), (RIGHT + 250, 220)),
+                              label(b, "", 18, ROW_TEXT)])
+        reset, _ = self.button("ButtonReset", "DEFAULT CONTROLS", (250, 56), (425, 290),
+                               [call(remapper, "ControlRemapper", "OnResetControls")], font=22)
+        self.controls["_hintText"] = ref(hint["components"][1])
+        remapper["components"].append(b.comp("ControlRemapper", **self.controls))
+        remapper["children"] = [*heading, *rows, hint, reset]
+        return remapper
+
     def build(self):
         b = self.b
         rows = [self.volume_row(i, name, text) for i, (name, text) in enumerate(VOLUMES)]
@@ -91,7 +136,7 @@ class Panel:
                               BACK, 30)
         box = b.obj("Box", [rect(b, (0.5, 0.5), (1160, 700), (0, 0)), image(b, PANEL, "Panel")],
                     [text_object(b, "Title", "SETTINGS", 48, (600, 70), offset=(0, -300)),
-                     *rows, back])
+                     *rows, self.controls_column(), back])
         self.root["components"].append(b.comp("SettingsPanel", **self.wiring))
         self.root["children"] = [b.obj("Dim", [stretch(b), image(b, [0.02, 0.03, 0.06, 0.6])]),
                                  box]

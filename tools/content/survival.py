@@ -352,9 +352,11 @@ class Hud:
         stickman_icon["children"].append(ring)
         self.wiring.update(_labelStickmanKills=ref(stickmen_label),
                            _labelZombieKills=ref(zombie_label), CircleKillsAnimation=ref(ring))
+        # The pause control (P, Start) does its work; as a focus target it would take the
+        # gamepad's A, which shoots, the first time the d-pad walks.
         pause = round_button(b, "ButtonPause", (76, 76), (1, 0), (-22, 22), [0, 0, 0, 0.5],
                              "Pause", [call(self.controller, "GameController", "OnPauseGame")],
-                             pivot=(1, 0))
+                             pivot=(1, 0), navigable=False)
         return [stickmen, zombies, pause]
 
     def controls(self):

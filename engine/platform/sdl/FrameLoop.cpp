@@ -192,9 +192,7 @@ void FrameLoop::HandleShellKey(SDL_Keycode key) {
 void FrameLoop::ToggleFullscreen() {
     // Through the control, so that what the game reads of the window stays true.
     if (auto* control = engine_.FindSubsystem<WindowControl>()) {
-        DisplayMode mode = control->Mode();
-        mode.fullscreen = !mode.fullscreen;
-        control->Request(mode);
+        control->ToggleFullscreen();
     } else {
         window_.ToggleFullscreen();
     }

@@ -4,6 +4,7 @@
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,20 @@ protected:
         testing_support::TestWorldOptions options;
         options.install = engine::InstallInput;
         return options;
+    }
+
+    // The horizontal and vertical axes while `keys` are held for a frame; they go up after.
+    engine::Vec2 AxesWhileHeld(const std::vector<std::string>& keys) {
+        for (const std::string& key : keys) {
+            input.OnKeyDown(key);
+        }
+        world.Step();
+        const engine::Vec2 axes(input.GetAxis("Horizontal"), input.GetAxis("Vertical"));
+        for (const std::string& key : keys) {
+            input.OnKeyUp(key);
+        }
+        world.Step();
+        return axes;
     }
 
     testing_support::TestWorld world{WithInput()};
@@ -40,17 +55,10 @@ TEST_F(InputTest, AxesCombineArrowsWasdAndOtherSources) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.keys) + " gamepad " + std::to_string(c.gamepadX));
-        for (const std::string& key : c.keys) {
-            input.OnKeyDown(key);
-        }
         input.SetAxisSource("Horizontal", "gamepad", c.gamepadX);
-        world.Step();
-        EXPECT_EQ(input.GetAxis("Horizontal"), c.horizontal);
-        EXPECT_EQ(input.GetAxis("Vertical"), c.vertical);
-        for (const std::string& key : c.keys) {
-            input.OnKeyUp(key);
-        }
-        world.Step();
+        const engine::Vec2 axes = AxesWhileHeld(c.keys);
+        EXPECT_EQ(axes.x, c.horizontal);
+        EXPECT_EQ(axes.y, c.vertical);
     }
 }
 
@@ -125,6 +133,94 @@ TEST(InputActionsContentTest, AMalformedActionsFileIsAContentError) {
         EXPECT_EQ(world.engine().ContentErrorCount(), 1) << broken;
         EXPECT_FALSE(world.engine().GetSubsystem<Input>().HasAction("Pause")) << broken;
     }
+}
+
+TEST_F(InputTest, AxesGivenToActionsFollowTheirKeysAndNoLongerTheArrows) {
+    input.SetActions({{"Forward", {"I", "Gamepad DPadUp"}}, {"Back", {"K"}}});
+    input.SetAxes({{"Vertical", {"Back", "Forward"}}});
+    struct Case {
+        std::vector<std::string> keys;
+        float vertical;
+        float horizontal;
+    };
+    const Case cases[] = {
+        {{"I"}, 1.0f, 0.0f},
+        {{"Gamepad DPadUp"}, 1.0f, 0.0f},
+        {{"K"}, -1.0f, 0.0f},
+        {{"I", "K"}, 0.0f, 0.0f},
+        {{"W", "Up"}, 0.0f, 0.0f},
+        // An axis left out keeps its arrows and WASD.
+        {{"Left"}, 0.0f, -1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.keys));
+        const engine::Vec2 axes = AxesWhileHeld(c.keys);
+        EXPECT_EQ(axes.x, c.horizontal);
+        EXPECT_EQ(axes.y, c.vertical);
+    }
+}
+
+TEST(InputActionsContentTest, AnAxesFileNamingTwoActionsDrivesTheAxis) {
+    struct Case {
+        const char* axes;
+        int errors;
+    };
+    const Case cases[] = {
+        {R"({"Vertical": ["Down", "Up"]})", 0},
+        {R"({"Vertical": ["Down", "Jump"]})", 1},
+        {R"({"Vertical": ["Down"]})", 1},
+        {R"({"Vertical": "Up"})", 1},
+        {R"([])", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.axes);
+        testing_support::TempDir assets;
+        assets.Write("Input/Actions.json", R"({"Up": ["I"], "Down": ["K"]})");
+        assets.Write("Input/Axes.json", c.axes);
+        testing_support::TestWorld world{{assets.Path(), {}, 1, engine::InstallInput}};
+        Input& input = world.engine().GetSubsystem<Input>();
+        EXPECT_EQ(world.engine().ContentErrorCount(), c.errors);
+        input.OnKeyDown("I");
+        input.OnKeyDown("W");
+        world.Step();
+        EXPECT_EQ(input.GetAxis("Vertical"), 1.0f) << "I, or W without the axis";
+        input.OnKeyUp("W");
+        world.Step();
+        EXPECT_EQ(input.GetAxis("Vertical"), c.errors == 0 ? 1.0f : 0.0f);
+    }
+}
+
+TEST_F(InputTest, ACapturedKeyReachesNothingElseNorDoesItsRelease) {
+    input.SetActions({{"Pause", {"P"}}});
+    input.OnKeyDown("Q");
+    world.Step();
+    input.CaptureNextKey();
+    EXPECT_FALSE(input.TakeCapturedKey()) << "nothing pressed since it asked";
+    // Q was down before it asked, so its release is still seen; P is the key taken.
+    input.OnKeyUp("Q");
+    input.OnKeyDown("P");
+    input.OnKeyDown("W");
+    world.Step();
+    EXPECT_TRUE(input.GetKeyUp("Q"));
+    EXPECT_FALSE(input.GetKey("P"));
+    EXPECT_FALSE(input.GetKeyDown("P"));
+    EXPECT_FALSE(input.GetActionDown("Pause"));
+    EXPECT_TRUE(input.GetKeyDown("W")) << "one key only";
+    EXPECT_FALSE(input.IsCapturing());
+    EXPECT_EQ(input.TakeCapturedKey(), std::optional<std::string>("P"));
+    EXPECT_FALSE(input.TakeCapturedKey()) << "taken once";
+    input.OnKeyUp("P");
+    world.Step();
+    EXPECT_FALSE(input.GetKeyUp("P"));
+    EXPECT_FALSE(input.GetActionUp("Pause"));
+
+    // Cancelled, the next key is the game's again.
+    input.CaptureNextKey();
+    input.CancelCapture();
+    input.OnKeyDown("P");
+    world.Step();
+    EXPECT_TRUE(input.GetActionDown("Pause"));
+    EXPECT_FALSE(input.TakeCapturedKey());
 }
 
 TEST_F(InputTest, TheWindowsFocusIsLostForAFrameOnlyWhenItStaysLost) {

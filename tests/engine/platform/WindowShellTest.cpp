@@ -21,6 +21,7 @@
 #include <iostream>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -181,6 +182,8 @@ TEST_F(WindowShellTest, ARecordingKeepsTheWindowsEventsAndFrameTimesButNotItsOwn
 TEST_F(WindowShellTest, TheGameChangesTheOpenWindowAndHearsItLoseTheFocus) {
     auto& control = engine_->AddSubsystem<engine::WindowControl>();
     auto& input = engine_->GetSubsystem<engine::Input>();
+    std::vector<engine::DisplayMode> toggled;
+    control.SetToggleListener([&](const engine::DisplayMode& mode) { toggled.push_back(mode); });
     options_.frames = 6;
     glm::ivec2 resized{0};
     bool focusLost = false;
@@ -208,6 +211,8 @@ TEST_F(WindowShellTest, TheGameChangesTheOpenWindowAndHearsItLoseTheFocus) {
     EXPECT_EQ(resized, glm::ivec2(200, 150));
     EXPECT_TRUE(control.Mode().fullscreen) << "F11 goes through the control, which knows it";
     EXPECT_EQ(control.Mode().size, glm::ivec2(200, 150));
+    EXPECT_EQ(toggled, std::vector<engine::DisplayMode>{control.Mode()})
+        << "the listener hears the player's key, not the game's own request";
     EXPECT_TRUE(focusLost);
 }
 

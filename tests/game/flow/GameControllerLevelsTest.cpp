@@ -93,6 +93,13 @@ TEST_F(LevelsControllerTest, ASecondFinishChangesNothing) {
     EXPECT_EQ(GameModel::LevelUnlocked(), 3);
 }
 
+TEST_F(LevelsControllerTest, TheFirstLevelLeavesANewPlayerTimeToLearnTheControls) {
+    world.StartLevel(1);
+    world.StepSeconds(6.0f);
+    EXPECT_FALSE(world.Controller().IsLevelLost());
+    EXPECT_GT(GameModel::Health(), 0.5f) << "standing still for six seconds";
+}
+
 TEST_F(LevelsControllerTest, AClearedLevelIsWonTwoSecondsAfterItsFifthSecond) {
     world.StartLevel(1);
     world.StepSeconds(0.2f);
