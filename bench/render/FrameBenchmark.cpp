@@ -86,6 +86,12 @@ std::string ArenaScene() {
 
 void WriteContent(const bench_support::ScratchFolder& assets) {
     assets.Add("Scenes/Arena.json", ArenaScene());
+    // The game's muzzle flash.
+    assets.Add("Particles/MuzzleFlash.json",
+               R"({"rate": 60, "burst": 6, "lifetime": [0.04, 0.08], "speed": [1, 3],
+                   "spread": 15, "startSize": 0.25, "endSize": 0.08,
+                   "startColor": [1, 0.95, 0.7, 1], "endColor": [1, 0.5, 0.1, 0],
+                   "blend": "Additive"})");
     const std::pair<const char*, const char*> materials[] = {
         {"Skin", "[0.95, 0.8, 0.65]"},     {"Swat", "[0.15, 0.3, 0.8]"},
         {"Prisoner", "[0.85, 0.2, 0.1]"},  {"Trousers", "[0.2, 0.2, 0.25]"},

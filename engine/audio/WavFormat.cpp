@@ -123,6 +123,7 @@ WavFormat ReadWavFormat(std::span<const unsigned char> bytes) {
             }
             format.dataBytes =
                 static_cast<std::uint32_t>(std::min<std::size_t>(size, reader.Remaining()));
+            format.dataOffset = static_cast<std::uint32_t>(reader.Position());
             return format;
         }
         reader.Seek(next);

@@ -13,6 +13,8 @@ struct WavFormat {
     bool floatSamples = false;
     // Sample bytes actually present (a header promising more than the file holds is cut down).
     std::uint32_t dataBytes = 0;
+    // Where the samples start in the file.
+    std::uint32_t dataOffset = 0;
 
     int BytesPerFrame() const { return channels * bitsPerSample / 8; }
     float Seconds() const;

@@ -17,8 +17,11 @@ namespace {
 constexpr int kInitialCrowdSize = 64;
 // Close enough to a destination to call it reached, when the agent has no stopping distance.
 constexpr float kArrival = 0.05f;
-// A destination that moved less than this keeps the path the crowd is already following.
+// A destination that moved less than this keeps the path the crowd is already following, or
+// less than this share of the way there: a far target that moves a little leaves the way to
+// it as it was, and each new path costs a search.
 constexpr float kRetarget = 0.25f;
+constexpr float kRetargetShare = 0.05f;
 // An agent whose object moved more than this since the crowd placed it was put there by code.
 constexpr float kTeleport = 0.01f;
 
@@ -179,7 +182,7 @@ bool Navigation::SetDestination(NavMeshAgent& agent, Vec3 target) {
         return false;
     }
     const int index = *agent.crowdIndex_;
-    const auto point = navMesh_->Nearest(target, DestinationReach(agent));
+    const auto point = destinations_.Nearest(*navMesh_, target, DestinationReach(agent));
     if (!point) {
         agent.destination_.reset();
         agent.arrived_ = false;
@@ -188,7 +191,9 @@ bool Navigation::SetDestination(NavMeshAgent& agent, Vec3 target) {
     }
     // Chasing a target that barely moved keeps the current path, unless the agent had
     // arrived and has since been pushed away.
-    if (agent.destination_ && glm::distance(*agent.destination_, point->position) < kRetarget &&
+    const float retarget = std::max(
+        kRetarget, kRetargetShare * glm::distance(agent.transform().Position(), point->position));
+    if (agent.destination_ && glm::distance(*agent.destination_, point->position) < retarget &&
         !(agent.arrived_ && RemainingDistance(agent) > Reached(agent) + agent.Radius())) {
         return true;
     }
@@ -258,6 +263,7 @@ void Navigation::DropMesh() {
     }
     crowd_.reset();
     navMesh_.reset();
+    destinations_.Forget();
 }
 
 void Navigation::Join(NavMeshAgent& agent) {

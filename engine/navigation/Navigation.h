@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Subsystem.h"
 #include "engine/navigation/NavMeshSettings.h"
+#include "engine/navigation/NearestPointMemo.h"
 
 #include <memory>
 #include <optional>
@@ -67,6 +68,8 @@ private:
     Physics& physics_;
     NavMeshSettings settings_;
     std::unique_ptr<NavMesh> navMesh_;
+    // Where on the mesh the agents' destinations lie.
+    NearestPointMemo destinations_;
     std::unique_ptr<Crowd> crowd_;
     std::vector<NavMeshAgent*> agents_;
     bool rebakeWanted_ = false;

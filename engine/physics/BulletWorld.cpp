@@ -1,6 +1,7 @@
 #include "engine/physics/BulletWorld.h"
 
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/CapsuleBoxContact.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
@@ -136,6 +137,8 @@ bool BoundsOverlap(const PlacedShape& a, const PlacedShape& b) {
 
 BulletWorld::BulletWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes()))
+    , capsuleBox_(std::make_unique<CapsuleBoxContact::Maker>(false))
+    , boxCapsule_(std::make_unique<CapsuleBoxContact::Maker>(true))
     , dispatcher_(std::make_unique<TriggerAwareDispatcher>(configuration_.get()))
     , pairFilter_(std::make_unique<PairFilter>())
     , broadphase_(std::make_unique<btDbvtBroadphase>())
@@ -145,6 +148,10 @@ BulletWorld::BulletWorld()
     // Static objects are refreshed by hand when they move; refreshing every one of them each
     // step would cost time in proportion to the level's size.
     world_->setForceUpdateAllAabbs(false);
+    dispatcher_->registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                             capsuleBox_.get());
+    dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE,
+                                             boxCapsule_.get());
     world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
     // Ragdolls are what the solver works on; these many iterations keep their joints together
     // as well as Bullet's default of ten, seen side by side, at less than half the cost.

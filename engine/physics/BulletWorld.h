@@ -8,6 +8,7 @@
 #include <vector>
 
 class btBroadphaseInterface;
+struct btCollisionAlgorithmCreateFunc;
 struct btOverlapFilterCallback;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
@@ -76,6 +77,9 @@ public:
 
 private:
     std::unique_ptr<btCollisionConfiguration> configuration_;
+    // The dispatcher's own makers of capsule and box contacts, in both orders.
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> capsuleBox_;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> boxCapsule_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     // Outlives the broadphase, whose pair cache asks it.
     std::unique_ptr<btOverlapFilterCallback> pairFilter_;

@@ -48,6 +48,7 @@ void InstallPhysics(Engine& engine) {
         .Property("mass", &Rigidbody::SetMass)
         .Property("drag", &Rigidbody::SetDrag)
         .Property("angularDrag", &Rigidbody::SetAngularDrag)
+        .Property("rollingFriction", &Rigidbody::SetRollingFriction)
         .Property("useGravity", &Rigidbody::SetUseGravity)
         .Property("isKinematic", &Rigidbody::SetKinematic)
         .Property("freezeDelay", &Rigidbody::SetFreezeDelay);

@@ -23,9 +23,9 @@ constexpr int kMaxStepsPerFrame = 5;
 constexpr double kStepTolerance = 1e-6;
 
 // Slower than this a body counts as lying still, for freezing: a limb at rest on the floor
-// still jitters a little under its joint.
-constexpr float kStillSpeed = 0.25f;
-constexpr float kStillSpin = 2.0f;
+// still jitters under its joint, and one that creeps this slowly has stopped to the eye.
+constexpr float kStillSpeed = 0.4f;
+constexpr float kStillSpin = 3.0f;
 
 constexpr float kTeleportDistance = 1e-4f;
 constexpr float kTeleportAlignment = 1.0f - 1e-6f;

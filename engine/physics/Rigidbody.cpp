@@ -52,6 +52,11 @@ void Rigidbody::SetAngularDrag(float angularDrag) {
     ApplySettings();
 }
 
+void Rigidbody::SetRollingFriction(float friction) {
+    rollingFriction_ = std::isfinite(friction) ? std::max(friction, 0.0f) : 0.0f;
+    ApplySettings();
+}
+
 void Rigidbody::SetUseGravity(bool useGravity) {
     useGravity_ = useGravity;
     ApplySettings();
@@ -133,6 +138,7 @@ void Rigidbody::ApplySettings() {
     }
     const float step = physics_->FixedTimeStep();
     body_->setDamping(DampingFor(drag_, step), DampingFor(angularDrag_, step));
+    body_->setRollingFriction(rollingFriction_);
     if (isKinematic_ || frozen_) {
         body_->setMassProps(0.0f, btVector3(0.0f, 0.0f, 0.0f));
     } else {

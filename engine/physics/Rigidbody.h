@@ -40,6 +40,10 @@ public:
     void SetDrag(float drag);
     float AngularDrag() const { return angularDrag_; }
     void SetAngularDrag(float angularDrag);
+    // How much what the body lies on brakes its rolling, as a friction coefficient (0, the
+    // default, not at all): without it a capsule or a ball rolls on for seconds on the floor.
+    float RollingFriction() const { return rollingFriction_; }
+    void SetRollingFriction(float friction);
     bool UseGravity() const { return useGravity_; }
     void SetUseGravity(bool useGravity);
     // A kinematic body follows its transform and pushes dynamic bodies without being pushed.
@@ -79,6 +83,7 @@ private:
     float mass_ = 1.0f;
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
+    float rollingFriction_ = 0.0f;
     bool useGravity_ = true;
     bool isKinematic_ = false;
     float freezeDelay_ = 0.0f;

@@ -53,13 +53,20 @@ void UiFocusNavigator::Route(const Input& input, std::span<UiCanvas* const> canv
     if (PointerUsed(input)) {
         showing_ = false;
     }
-    const std::vector<Candidate> candidates = Candidates(canvases, screenPixels, router);
     const std::array<std::pair<std::span<const std::string_view>, Vec2>, 4> moves{{
         {kUpKeys, Vec2(0.0f, -1.0f)},
         {kDownKeys, Vec2(0.0f, 1.0f)},
         {kLeftKeys, Vec2(-1.0f, 0.0f)},
         {kRightKeys, Vec2(1.0f, 0.0f)},
     }};
+    const bool moving = std::any_of(moves.begin(), moves.end(),
+                                    [&](const auto& move) { return AnyDown(input, move.first); });
+    // Finding the controls walks every canvas; a hidden focus that no key moves needs none.
+    if (!showing_ && !moving) {
+        Submit(input, router);
+        return;
+    }
+    const std::vector<Candidate> candidates = Candidates(canvases, screenPixels, router);
     for (const auto& [keys, direction] : moves) {
         if (!AnyDown(input, keys)) {
             continue;

@@ -305,8 +305,11 @@ void EnemyStickman::TestVisibility() {
     const Vec3 targetPosition = target->transform().Position();
     const Vec3 eye = position + Vec3(0.0f, kEyeHeight, 0.0f);
 
-    if (const auto hit =
-            engine().GetSubsystem<engine::Physics>().Raycast(eye, targetPosition - eye)) {
+    // Nothing beyond the target can hide it, so the ray ends there (inside its body, which it
+    // hits on the way) rather than crossing the whole level.
+    const Vec3 toTarget = targetPosition - eye;
+    if (const auto hit = engine().GetSubsystem<engine::Physics>().Raycast(eye, toTarget,
+                                                                          glm::length(toTarget))) {
         // Whatever belongs to a body (the parts and hit zones of stickmen) does not hide the
         // target; only free-standing level geometry does.
         if (hit->object == target || hit->object->transform().Parent() != nullptr) {

@@ -438,10 +438,13 @@ def build_body(ids: Ids, name: str, tag: str | None = None, layer: int | None = 
 
 # Degrees the ragdoll's knees start bent forward.
 KNEE_BEND = 12
+# Brakes the limbs' rolling on the floor: round capsules would otherwise roll to and fro for
+# seconds after the body has come down, all the while costing the physics step.
+RAGDOLL_ROLLING_FRICTION = 0.1
 
 
 def build_ragdoll(ids: Ids, name: str = "Ragdoll", team: int = 1, lifetime: float = 6.0,
-                  layer: int = 11, freeze_delay: float = 0.5) -> dict:
+                  layer: int = 11, freeze_delay: float = 0.25) -> dict:
     """A limp stickman of capsules and spheres on rigid bodies joined at hips, shoulders,
     knees, elbows and neck; it falls where it is spawned, freezes once it has lain still for
     `freeze_delay` seconds (a frozen ragdoll costs the physics step nothing) and removes itself
@@ -461,7 +464,7 @@ def build_ragdoll(ids: Ids, name: str = "Ragdoll", team: int = 1, lifetime: floa
         renderers.append(renderer)
         add_component(ids, obj, collider[0], **collider[1])
         body = add_component(ids, obj, "Rigidbody", mass=mass, drag=0.1, angularDrag=0.5,
-                             freezeDelay=freeze_delay)
+                             rollingFriction=RAGDOLL_ROLLING_FRICTION, freezeDelay=freeze_delay)
         if parent is not None:
             add_component(ids, obj, "CharacterJoint", connectedBody=ref(parents_body[parent]),
                           anchor=_round(anchor), axis=[0, 1, 0], swingLimit=70,

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// The sound device through SDL_mixer, or null when it cannot be opened (no device, no driver):
+// The sound device through SDL, or null when it cannot be opened (no device, no driver):
 // the caller then installs audio with the silent backend and the game carries on.
 std::unique_ptr<AudioBackend> MakeSdlAudioBackend();
 

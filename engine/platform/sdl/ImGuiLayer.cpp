@@ -3,6 +3,7 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
+#include <span>
 
 namespace engine {
 
@@ -28,7 +29,13 @@ void ImGuiLayer::ProcessEvent(const SDL_Event& event) {
 
 void ImGuiLayer::NewFrame() {
     frameReady_ = false;
-    ImGui_ImplOpenGL3_NewFrame();
+    if (!ImGui::GetIO().Fonts->IsBuilt()) {
+        // Text is laid out from the atlas on the CPU; its texture waits for the first draw.
+        unsigned char* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+        ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    }
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
 }
@@ -42,8 +49,29 @@ void ImGuiLayer::EndFrame() {
 }
 
 void ImGuiLayer::Draw() {
-    if (frameReady_) {
-        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    ImDrawData* data = ImGui::GetDrawData();
+    if (!frameReady_ || data == nullptr || data->TotalVtxCount == 0) {
+        return;
+    }
+    if (!deviceObjectsMade_) {
+        MakeDeviceObjects(*data);
+    }
+    ImGui_ImplOpenGL3_RenderDrawData(data);
+}
+
+void ImGuiLayer::MakeDeviceObjects(ImDrawData& data) {
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    deviceObjectsMade_ = true;
+    // This frame's text was recorded before the font texture existed; the font is the only
+    // texture the tools draw with.
+    const ImTextureID font = ImGui::GetIO().Fonts->TexID;
+    for (ImDrawList* list :
+         std::span(data.CmdLists, static_cast<std::size_t>(data.CmdListsCount))) {
+        for (ImDrawCmd& command : list->CmdBuffer) {
+            if (command.TextureId == nullptr) {
+                command.TextureId = font;
+            }
+        }
     }
 }
 

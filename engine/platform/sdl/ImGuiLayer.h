@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <functional>
 
+struct ImDrawData;
+
 namespace engine {
 
 // Dear ImGui bound to the window and its GL context for the life of this object: it takes the
@@ -24,7 +26,12 @@ public:
     void Draw();
 
 private:
+    // Software GL spends megabytes on each shader program, and the tools draw nothing in most
+    // runs: their program and font texture are made the first time they do.
+    void MakeDeviceObjects(ImDrawData& data);
+
     bool frameReady_ = false;
+    bool deviceObjectsMade_ = false;
     std::function<void()> overlay_;
 };
 

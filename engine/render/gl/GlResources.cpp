@@ -121,6 +121,13 @@ Texture Texture::Coverage(int width, int height, std::span<const std::uint8_t> c
     return texture;
 }
 
+void Texture::UpdateCoverageRows(int first, int end, std::span<const std::uint8_t> coverage) {
+    glBindTexture(GL_TEXTURE_2D, name_.get());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width_, end - first, GL_RED, GL_UNSIGNED_BYTE,
+                    coverage.subspan(static_cast<std::size_t>(first) * width_).data());
+}
+
 void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, name_.get());

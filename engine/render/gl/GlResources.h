@@ -71,6 +71,9 @@ public:
     // White, with one byte of coverage a pixel as its alpha: a glyph atlas. No mipmaps, since
     // text is drawn at the size it was baked for; a quarter of the memory of RGBA.
     static Texture Coverage(int width, int height, std::span<const std::uint8_t> coverage);
+    // Replaces rows [first, end) of a coverage texture with those of `coverage`, which holds
+    // every row.
+    void UpdateCoverageRows(int first, int end, std::span<const std::uint8_t> coverage);
 
     void Bind(int unit = 0) const;
     int Width() const { return width_; }

@@ -6,9 +6,7 @@
 #include "engine/render/text/TextLayout.h"
 
 #include <cstddef>
-#include <fstream>
 #include <glm/gtc/type_ptr.hpp>
-#include <iterator>
 
 namespace engine::gl {
 
@@ -28,17 +26,17 @@ std::shared_ptr<const FontFile> LoadUiFont(const AssetFiles& assets) {
     if (auto bytes = assets.ReadBytes(kContentFont)) {
         return FontFile::FromBytes(std::move(*bytes));
     }
-    std::ifstream file(kSystemFont, std::ios::binary);
-    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file),
-                                     std::istreambuf_iterator<char>()};
-    return bytes.empty() ? nullptr : FontFile::FromBytes(std::move(bytes));
+    return FontFile::Map(kSystemFont);
 }
 
 UiRenderer::UiRenderer(TextureCache& textures, std::shared_ptr<const FontFile> font)
     : textures_(textures)
     , fonts_(std::move(font))
     , program_(shaders::kUiVertex, shaders::kUiFragment)
-    , screenSize_(program_.Uniform("uScreenSize")) {}
+    , screenSize_(program_.Uniform("uScreenSize")) {
+    fonts_.Atlas().FirstPage();
+    UploadNewGlyphs();
+}
 
 void UiRenderer::Draw(const UiDrawList& list, Vec2 screen, glm::ivec2 drawable) {
     screen_ = glm::max(screen, Vec2(1.0f));
@@ -55,8 +53,7 @@ void UiRenderer::Draw(const UiDrawList& list, Vec2 screen, glm::ivec2 drawable) 
     for (const UiDrawCommand& command : list.Commands()) {
         switch (command.kind) {
         case UiDrawCommand::Kind::Rect:
-            Switch({&textures_.White(), command.clip});
-            AddQuad(command.rect.Min(), command.rect.Max(), {0, 0}, {1, 1}, command.color);
+            AddSolidRect(command);
             break;
         case UiDrawCommand::Kind::Image:
             Switch({&textures_.Get(command.imagePath, false), command.clip});
@@ -77,13 +74,26 @@ void UiRenderer::AddText(const UiDrawCommand& command) {
     if (!fonts_.HasFont()) {
         return;
     }
-    const BakedFont& font = fonts_.AtSize(command.fontSize);
-    Switch({&FontTexture(font), command.clip});
-    const TextLayout layout(font, command.text, command.rect.Min(), command.rect.Size(),
-                            ToTextAlign(command.alignment));
+    const TextLayout layout(fonts_.AtSize(command.fontSize), command.text, command.rect.Min(),
+                            command.rect.Size(), ToTextAlign(command.alignment));
+    UploadNewGlyphs();
     for (const PlacedGlyph& glyph : layout.Glyphs()) {
+        Switch({glyphPages_[glyph.page].get(), command.clip});
         AddQuad(glyph.min, glyph.max, glyph.uvMin, glyph.uvMax, command.color);
     }
+}
+
+void UiRenderer::AddSolidRect(const UiDrawCommand& command) {
+    // The page the batch is on, if it is on one, so text and its panels draw together.
+    std::size_t page = 0;
+    for (std::size_t index = 0; index < glyphPages_.size(); ++index) {
+        if (glyphPages_[index].get() == batch_.texture) {
+            page = index;
+        }
+    }
+    Switch({glyphPages_[page].get(), command.clip});
+    const Vec2 solid = fonts_.Atlas().Page(page).SolidUv();
+    AddQuad(command.rect.Min(), command.rect.Max(), solid, solid, command.color);
 }
 
 void UiRenderer::AddQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Vec4 color) {
@@ -125,13 +135,18 @@ void UiRenderer::Flush() {
     ++batchCount_;
 }
 
-const Texture& UiRenderer::FontTexture(const BakedFont& font) {
-    auto& texture = fontTextures_[&font];
-    if (!texture) {
-        texture = std::make_unique<Texture>(
-            Texture::Coverage(font.AtlasWidth(), font.AtlasHeight(), font.AtlasPixels()));
+void UiRenderer::UploadNewGlyphs() {
+    GlyphAtlas& atlas = fonts_.Atlas();
+    for (std::size_t index = 0; index < atlas.PageCount(); ++index) {
+        GlyphPage& page = atlas.Page(index);
+        const RowSpan rows = page.TakeWrittenRows();
+        if (index == glyphPages_.size()) {
+            glyphPages_.push_back(std::make_unique<Texture>(
+                Texture::Coverage(page.Size(), page.Size(), page.Pixels())));
+        } else if (!rows.Empty()) {
+            glyphPages_[index]->UpdateCoverageRows(rows.first, rows.end, page.Pixels());
+        }
     }
-    return *texture;
 }
 
 } // namespace engine::gl

@@ -5,7 +5,6 @@
 #include "engine/render/text/Font.h"
 #include "engine/ui/UiDrawList.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,13 +37,18 @@ private:
 
     void AddQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Vec4 color);
     void AddText(const UiDrawCommand& command);
+    // Plain rectangles sample the solid rows of a glyph page rather than a white texture of
+    // their own: software GL compiles a shader variant for each kind of texture a draw samples.
+    void AddSolidRect(const UiDrawCommand& command);
     void Switch(const BatchKey& key);
     void Flush();
-    const Texture& FontTexture(const BakedFont& font);
+    // Copies what was rasterised into the atlas since the last call to its textures.
+    void UploadNewGlyphs();
 
     TextureCache& textures_;
     FontLibrary fonts_;
-    std::map<const BakedFont*, std::unique_ptr<Texture>> fontTextures_;
+    // One a page of the font's atlas.
+    std::vector<std::unique_ptr<Texture>> glyphPages_;
     ShaderProgram program_;
     GLint screenSize_;
     QuadStream<Vec2> quads_;

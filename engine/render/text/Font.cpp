@@ -2,55 +2,66 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stb_rect_pack.h>
+#include <fcntl.h>
 #include <stb_truetype.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 
 namespace {
-constexpr char32_t kFirst = 32;
-constexpr char32_t kLast = 255;
 constexpr char32_t kReplacement = '?';
-constexpr int kLargestAtlas = 4096;
-// Larger sizes would not fit the largest atlas.
+// Larger glyphs would not fit an atlas page.
 constexpr int kLargestPixelSize = 200;
 } // namespace
 
 std::shared_ptr<const FontFile> FontFile::FromBytes(std::vector<unsigned char> bytes) {
+    auto storage = std::make_shared<const std::vector<unsigned char>>(std::move(bytes));
+    const std::span<const unsigned char> span(*storage);
+    return Open(span, std::move(storage));
+}
+
+std::shared_ptr<const FontFile> FontFile::Map(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return nullptr;
+    }
+    struct stat status {};
+    void* mapped = MAP_FAILED;
+    if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
+        mapped = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE,
+                      descriptor, 0);
+    }
+    // The mapping stays valid once the descriptor is closed.
+    close(descriptor);
+    if (mapped == MAP_FAILED) {
+        return nullptr;
+    }
+    const auto size = static_cast<std::size_t>(status.st_size);
+    std::shared_ptr<const void> storage(
+        mapped, [size](const void* at) { munmap(const_cast<void*>(at), size); });
+    return Open({static_cast<const unsigned char*>(mapped), size}, std::move(storage));
+}
+
+std::shared_ptr<const FontFile> FontFile::Open(std::span<const unsigned char> bytes,
+                                               std::shared_ptr<const void> storage) {
+    // stb_truetype trusts the table offsets it reads; a file too short for its header is no font.
+    if (bytes.size() < 12) {
+        return nullptr;
+    }
     const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), 0);
     stbtt_fontinfo info;
     if (offset < 0 || stbtt_InitFont(&info, bytes.data(), offset) == 0) {
         return nullptr;
     }
-    return std::shared_ptr<const FontFile>(new FontFile(std::move(bytes), offset));
+    return std::shared_ptr<const FontFile>(new FontFile(bytes, std::move(storage), offset));
 }
 
-BakedFont::BakedFont(const FontFile& file, float pixelSize)
-    : pixelSize_(pixelSize) {
-    // Small sizes fit a small atlas; grow until every glyph fits.
-    int size = 128;
-    while (!TryBake(file, size) && size < kLargestAtlas) {
-        size *= 2;
-    }
-}
-
-bool BakedFont::TryBake(const FontFile& file, int atlasSize) {
-    atlasSize_ = atlasSize;
-    atlas_.assign(static_cast<std::size_t>(atlasSize) * atlasSize, 0);
-    std::vector<stbtt_packedchar> packed(kLast - kFirst + 1);
-
-    stbtt_pack_context context;
-    if (stbtt_PackBegin(&context, atlas_.data(), atlasSize, atlasSize, 0, 1, nullptr) == 0) {
-        return false;
-    }
-    const int ok =
-        stbtt_PackFontRange(&context, file.Bytes().data(), 0, pixelSize_, static_cast<int>(kFirst),
-                            static_cast<int>(packed.size()), packed.data());
-    stbtt_PackEnd(&context);
-    if (ok == 0) {
-        return false;
-    }
-
+BakedFont::BakedFont(const FontFile& file, GlyphAtlas& atlas, float pixelSize)
+    : file_(file)
+    , atlas_(atlas)
+    , pixelSize_(pixelSize) {
     stbtt_fontinfo info;
     stbtt_InitFont(&info, file.Bytes().data(), file.Offset());
     int ascent = 0;
@@ -60,32 +71,24 @@ bool BakedFont::TryBake(const FontFile& file, int atlasSize) {
     const float scale = stbtt_ScaleForPixelHeight(&info, pixelSize_);
     ascent_ = std::round(static_cast<float>(ascent) * scale);
     lineHeight_ = std::round(static_cast<float>(ascent - descent + lineGap) * scale);
-
-    glyphs_.clear();
-    const float inverse = 1.0f / static_cast<float>(atlasSize);
-    for (const stbtt_packedchar& c : packed) {
-        glyphs_.push_back({{c.xoff, c.yoff},
-                           {c.xoff2, c.yoff2},
-                           {static_cast<float>(c.x0) * inverse, static_cast<float>(c.y0) * inverse},
-                           {static_cast<float>(c.x1) * inverse, static_cast<float>(c.y1) * inverse},
-                           c.xadvance});
-    }
-    return true;
 }
 
-const BakedFont::Glyph& BakedFont::GlyphFor(char32_t codepoint) const {
-    static const Glyph kNone{};
+const BakedFont::Glyph& BakedFont::GlyphFor(char32_t codepoint) {
     if (codepoint < kFirst || codepoint > kLast) {
         codepoint = kReplacement;
     }
-    return glyphs_.empty() ? kNone : glyphs_[codepoint - kFirst];
+    std::optional<Glyph>& glyph = glyphs_[codepoint - kFirst];
+    if (!glyph) {
+        glyph = atlas_.Add(file_, pixelSize_, codepoint);
+    }
+    return *glyph;
 }
 
-const BakedFont& FontLibrary::AtSize(float pixelSize) {
+BakedFont& FontLibrary::AtSize(float pixelSize) {
     const int size = std::clamp(static_cast<int>(std::lround(pixelSize)), 1, kLargestPixelSize);
     auto& baked = sizes_[size];
     if (!baked) {
-        baked = std::make_unique<BakedFont>(*file_, static_cast<float>(size));
+        baked = std::make_unique<BakedFont>(*file_, atlas_, static_cast<float>(size));
     }
     return *baked;
 }

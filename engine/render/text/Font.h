@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/text/GlyphAtlas.h"
 
+#include <array>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,72 +14,75 @@
 
 namespace engine {
 
-// A TrueType font file kept in memory for baking.
+// A TrueType font file kept at hand for rasterising glyphs.
 class FontFile {
 public:
     // Null when the bytes are not a font.
     static std::shared_ptr<const FontFile> FromBytes(std::vector<unsigned char> bytes);
+    // Maps the file rather than reading it: only the tables and glyphs drawn take memory.
+    // Null when it cannot be mapped or is not a font.
+    static std::shared_ptr<const FontFile> Map(const std::filesystem::path& file);
 
     std::span<const unsigned char> Bytes() const { return bytes_; }
     int Offset() const { return offset_; }
 
 private:
-    FontFile(std::vector<unsigned char> bytes, int offset)
-        : bytes_(std::move(bytes))
+    FontFile(std::span<const unsigned char> bytes, std::shared_ptr<const void> storage, int offset)
+        : bytes_(bytes)
+        , storage_(std::move(storage))
         , offset_(offset) {}
+    // Null when the bytes are not a font.
+    static std::shared_ptr<const FontFile> Open(std::span<const unsigned char> bytes,
+                                                std::shared_ptr<const void> storage);
 
-    std::vector<unsigned char> bytes_;
+    std::span<const unsigned char> bytes_;
+    // Owns what `bytes_` points into.
+    std::shared_ptr<const void> storage_;
     int offset_;
 };
 
-// A font baked at one pixel size into a one-channel coverage atlas: Latin-1 glyphs, with '?'
-// for anything else.
+// A font at one pixel size: Latin-1 glyphs, with '?' for anything else, each rasterised into
+// the shared atlas the first time it is asked for.
 class BakedFont {
 public:
-    struct Glyph {
-        // Relative to the pen on the baseline, y growing downwards, in pixels.
-        Vec2 offsetMin;
-        Vec2 offsetMax;
-        // Atlas coordinates 0..1, v growing downwards.
-        Vec2 uvMin;
-        Vec2 uvMax;
-        float advance = 0.0f;
-    };
+    using Glyph = engine::Glyph;
 
-    BakedFont(const FontFile& file, float pixelSize);
+    BakedFont(const FontFile& file, GlyphAtlas& atlas, float pixelSize);
 
     float PixelSize() const { return pixelSize_; }
     float Ascent() const { return ascent_; }
     float LineHeight() const { return lineHeight_; }
-    const Glyph& GlyphFor(char32_t codepoint) const;
-
-    int AtlasWidth() const { return atlasSize_; }
-    int AtlasHeight() const { return atlasSize_; }
-    std::span<const std::uint8_t> AtlasPixels() const { return atlas_; }
+    const Glyph& GlyphFor(char32_t codepoint);
 
 private:
-    bool TryBake(const FontFile& file, int atlasSize);
+    static constexpr char32_t kFirst = 32;
+    static constexpr char32_t kLast = 255;
 
+    const FontFile& file_;
+    GlyphAtlas& atlas_;
     float pixelSize_;
     float ascent_ = 0.0f;
     float lineHeight_ = 0.0f;
-    int atlasSize_ = 0;
-    std::vector<std::uint8_t> atlas_;
-    std::vector<Glyph> glyphs_; // code points kFirst..kLast
+    std::array<std::optional<Glyph>, kLast - kFirst + 1> glyphs_;
 };
 
-// Baked sizes of one font, made on first use. Sizes round to whole pixels.
+// The sizes of one font, made on first use and sharing one atlas. Sizes round to whole pixels.
 class FontLibrary {
 public:
     explicit FontLibrary(std::shared_ptr<const FontFile> file)
         : file_(std::move(file)) {}
+    // Sizes refer to the file and the atlas held here.
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
 
     bool HasFont() const { return file_ != nullptr; }
     // Needs HasFont().
-    const BakedFont& AtSize(float pixelSize);
+    BakedFont& AtSize(float pixelSize);
+    GlyphAtlas& Atlas() { return atlas_; }
 
 private:
     std::shared_ptr<const FontFile> file_;
+    GlyphAtlas atlas_;
     std::map<int, std::unique_ptr<BakedFont>> sizes_;
 };
 

@@ -58,23 +58,19 @@ std::u32string DecodeUtf8(std::string_view text) {
     return out;
 }
 
-TextLayout::TextLayout(const BakedFont& font, std::string_view text, Vec2 boxMin, Vec2 boxSize,
+TextLayout::TextLayout(BakedFont& font, std::string_view text, Vec2 boxMin, Vec2 boxSize,
                        TextAlign align)
     : font_(font) {
     BreakLines(DecodeUtf8(text), boxSize.x);
     Place(boxMin, boxSize, align);
 }
 
-float TextLayout::Width(std::u32string_view text) const {
+float TextLayout::Width(std::u32string_view text) {
     float width = 0.0f;
     for (const char32_t c : text) {
         width += font_.GlyphFor(c).advance;
     }
     return width;
-}
-
-float TextLayout::LineWidth(std::size_t line) const {
-    return Width(lines_.at(line));
 }
 
 void TextLayout::BreakLines(std::u32string_view text, float maxWidth) {
@@ -112,13 +108,14 @@ void TextLayout::Place(Vec2 boxMin, Vec2 boxSize, TextAlign align) {
     float baseline =
         std::round(boxMin.y + (boxSize.y - blockHeight) * align.vertical) + font_.Ascent();
     for (const std::u32string& line : lines_) {
-        float pen = std::round(boxMin.x + (boxSize.x - Width(line)) * align.horizontal);
+        lineWidths_.push_back(Width(line));
+        float pen = std::round(boxMin.x + (boxSize.x - lineWidths_.back()) * align.horizontal);
         for (const char32_t c : line) {
             const BakedFont::Glyph& glyph = font_.GlyphFor(c);
             if (glyph.offsetMax.x > glyph.offsetMin.x) {
                 const Vec2 origin{pen, baseline};
-                glyphs_.push_back(
-                    {origin + glyph.offsetMin, origin + glyph.offsetMax, glyph.uvMin, glyph.uvMax});
+                glyphs_.push_back({origin + glyph.offsetMin, origin + glyph.offsetMax, glyph.uvMin,
+                                   glyph.uvMax, glyph.page});
             }
             pen += glyph.advance;
         }

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/text/Font.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,28 +22,31 @@ struct PlacedGlyph {
     Vec2 max;
     Vec2 uvMin;
     Vec2 uvMax;
+    // The atlas page the uv box is on.
+    std::size_t page = 0;
 };
 
 // Lays out UTF-8 text inside a box: "\n" breaks a line, words that would cross the box's right
 // edge move to the next line (a single word wider than the box stays whole), and the block of
 // lines is aligned inside the box. Lines may run past the box's bottom; nothing is clipped.
+// Glyphs the font has not drawn yet are rasterised into its atlas on the way.
 class TextLayout {
 public:
-    TextLayout(const BakedFont& font, std::string_view text, Vec2 boxMin, Vec2 boxSize,
-               TextAlign align);
+    TextLayout(BakedFont& font, std::string_view text, Vec2 boxMin, Vec2 boxSize, TextAlign align);
 
     const std::vector<PlacedGlyph>& Glyphs() const { return glyphs_; }
     // The lines after breaking, without their breaking spaces.
     const std::vector<std::u32string>& Lines() const { return lines_; }
-    float LineWidth(std::size_t line) const;
+    float LineWidth(std::size_t line) const { return lineWidths_.at(line); }
 
 private:
     void BreakLines(std::u32string_view text, float maxWidth);
-    float Width(std::u32string_view text) const;
+    float Width(std::u32string_view text);
     void Place(Vec2 boxMin, Vec2 boxSize, TextAlign align);
 
-    const BakedFont& font_;
+    BakedFont& font_;
     std::vector<std::u32string> lines_;
+    std::vector<float> lineWidths_;
     std::vector<PlacedGlyph> glyphs_;
 };
 

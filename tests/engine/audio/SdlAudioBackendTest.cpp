@@ -52,25 +52,25 @@ TEST_F(SdlAudioBackendTest, MoreVoicesThanChannelsGetChannelsOfTheirOwn) {
     }
 }
 
-TEST_F(SdlAudioBackendTest, LongClipsStreamOneAtATimeAndPlayLikeTheRest) {
+TEST_F(SdlAudioBackendTest, LongClipsPlayTogetherLikeTheRest) {
     ASSERT_NE(backend, nullptr);
     const engine::AudioClip music{"Test/Music.wav",
                                   WavBytes::ToBytes(WavBytes::Pcm(1, 22050, 16, 22050 * 12))};
-    const engine::VoiceId streamed = backend->Play(music, 0.5f, true);
+    const engine::VoiceId first = backend->Play(music, 0.5f, true);
     const engine::VoiceId second = backend->Play(music, 0.5f, true);
-    ASSERT_NE(streamed, engine::kNoVoice);
-    ASSERT_NE(second, engine::kNoVoice) << "a second long clip plays as a chunk";
-    EXPECT_NE(streamed, second);
-    backend->SetVolume(streamed, 0.2f);
-    EXPECT_TRUE(backend->IsPlaying(streamed));
+    ASSERT_NE(first, engine::kNoVoice);
+    ASSERT_NE(second, engine::kNoVoice) << "a second long clip plays alongside";
+    EXPECT_NE(first, second);
+    backend->SetVolume(first, 0.2f);
+    EXPECT_TRUE(backend->IsPlaying(first));
     EXPECT_TRUE(backend->IsPlaying(second));
 
-    backend->Stop(streamed);
-    EXPECT_FALSE(backend->IsPlaying(streamed));
+    backend->Stop(first);
+    EXPECT_FALSE(backend->IsPlaying(first));
     EXPECT_TRUE(backend->IsPlaying(second));
     const engine::VoiceId again = backend->Play(music, 0.5f, false);
-    EXPECT_TRUE(backend->IsPlaying(again)) << "the stream is free again";
-    EXPECT_FALSE(backend->IsPlaying(streamed)) << "a stopped voice stays stopped";
+    EXPECT_TRUE(backend->IsPlaying(again)) << "the same clip plays again";
+    EXPECT_FALSE(backend->IsPlaying(first)) << "a stopped voice stays stopped";
 }
 
 } // namespace

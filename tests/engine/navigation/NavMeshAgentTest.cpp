@@ -75,6 +75,36 @@ TEST_F(NavigationTest, DestinationOffTheMeshIsRefusedAndTheAgentStands) {
     EXPECT_TRUE(engine::IsFinite(standing));
 }
 
+TEST_F(NavigationTest, ADestinationAskedForAgainAfterARebakeLiesOnTheNewMesh) {
+    engine::NavMeshAgent& agent = Agent({-8, 0, 0});
+    BakeAndSettle();
+    const Vec3 target(5, 0, 0);
+    ASSERT_TRUE(agent.SetDestination(target));
+    ASSERT_LT(glm::distance(*agent.Destination(), target), 0.1f);
+
+    // A tower on the spot, too tall for its top to count as near it.
+    Block("Tower", {5, 5, 0}, {3, 10, 3});
+    BakeAndSettle();
+    ASSERT_TRUE(agent.SetDestination(target));
+    EXPECT_GT(glm::distance(*agent.Destination(), target), 1.5f);
+}
+
+// A far target keeps its path through small moves, but they add up: the agent still ends
+// where the target went.
+TEST_F(NavigationTest, AnAgentChasingATargetThatCreepsAwayEndsWhereItWent) {
+    engine::NavMeshAgent& agent = Agent({-12, 0, 0});
+    BakeAndSettle();
+    Vec3 target(12, 0, -6);
+    for (int frame = 0; frame < 600; ++frame) {
+        if (frame < 300) {
+            target.z += 0.02f;
+        }
+        ASSERT_TRUE(agent.SetDestination(target));
+        world.Step();
+    }
+    EXPECT_LT(glm::distance(Flat(agent.transform().Position()), Flat(target)), 0.3f);
+}
+
 TEST_F(NavigationTest, DisabledStoppedOrPausedAgentsDoNotMove) {
     engine::NavMeshAgent& agent = Agent({-8, 0, 0});
     BakeAndSettle();

@@ -133,6 +133,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, RestingBodyTest,
                                            RestCase{"AsleepOnTheLevel", false, 0.0f}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+struct RollCase {
+    const char* name;
+    float rollingFriction;
+    // How far, at least and at most, a ball sent rolling at 3 m/s gets in two seconds.
+    float nearest;
+    float farthest;
+};
+
+class RollingBallTest : public RigidbodyTest, public ::testing::WithParamInterface<RollCase> {};
+
+TEST_P(RollingBallTest, RollingFrictionBrakesABallOnTheFloor) {
+    Floor();
+    auto& ball = Ball("Ball", {0, 0.5f, 0}).AddComponent<Rigidbody>();
+    ball.SetAngularDrag(0.0f);
+    ball.SetRollingFriction(GetParam().rollingFriction);
+    world.Step();
+    ball.SetVelocity({3, 0, 0});
+    ball.SetAngularVelocity({0, 0, -6});
+    world.StepSeconds(2.0f);
+    EXPECT_GT(ball.transform().Position().x, GetParam().nearest);
+    EXPECT_LT(ball.transform().Position().x, GetParam().farthest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RollingBallTest,
+                         ::testing::Values(RollCase{"RollsOnWithout", 0.0f, 5.0f, 6.5f},
+                                           RollCase{"StopsSoonWith", 0.3f, 0.5f, 3.0f},
+                                           RollCase{"NegativeMeansNone", -1.0f, 5.0f, 6.5f}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(RigidbodyTest, KinematicBodiesAndPausedTimeKeepBodiesStill) {
     Rigidbody& kinematic = Crate({0, 3, 0});
     kinematic.SetKinematic(true);

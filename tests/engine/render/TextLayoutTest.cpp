@@ -1,19 +1,13 @@
 #include "engine/render/text/TextLayout.h"
 
-#include <fstream>
+#include "TestFont.h"
+
 #include <gtest/gtest.h>
-#include <iterator>
 
 namespace {
 
 using engine::TextLayout;
 using engine::Vec2;
-
-std::shared_ptr<const engine::FontFile> DejaVu() {
-    std::ifstream file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
-    return engine::FontFile::FromBytes(
-        {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
-}
 
 class TextLayoutTest : public ::testing::Test {
 protected:
@@ -31,7 +25,7 @@ protected:
     }
 
     engine::FontLibrary fonts_{DejaVu()};
-    const engine::BakedFont& font_ = fonts_.AtSize(20);
+    engine::BakedFont& font_ = fonts_.AtSize(20);
 };
 
 TEST_F(TextLayoutTest, LineBreaksStackLinesOneLineHeightApart) {

@@ -164,17 +164,21 @@ TEST_F(PlayerContentTest, RagdollFallsAndGoesAway) {
     EXPECT_GT(head->Position().y, 0.0f) << "lies on the floor";
     EXPECT_LT(torso->Up().y, std::cos(glm::radians(45.0f))) << "tumbled off its feet";
 
-    // Once settled it lies where it fell for the rest of its life, frozen, so it costs the
-    // physics step nothing.
+    // It settles soon after and lies where it fell for the rest of its life, frozen, so it
+    // costs the physics step nothing.
     const float lifetime = ragdoll->GetComponent<game::DestroyAfterTime>()->TimerMax;
     world.StepSeconds(1.0f);
+    const auto frozen = [&] {
+        for (const auto* body : ragdoll->GetComponentsInChildren<engine::Rigidbody>()) {
+            EXPECT_TRUE(body->IsFrozen()) << body->gameObject().Name();
+        }
+    };
+    frozen();
     const engine::Vec3 lying = head->Position();
     world.StepSeconds(lifetime - 4.0f - 0.1f);
     ASSERT_TRUE(ragdoll);
     EXPECT_LT(glm::distance(head->Position(), lying), 0.1f);
-    for (const auto* body : ragdoll->GetComponentsInChildren<engine::Rigidbody>()) {
-        EXPECT_TRUE(body->IsFrozen()) << body->gameObject().Name();
-    }
+    frozen();
     world.StepSeconds(0.2f);
     EXPECT_FALSE(ragdoll);
 }
