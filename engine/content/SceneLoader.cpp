@@ -279,17 +279,20 @@ private:
             if (IsComponentHeaderKey(key)) {
                 continue;
             }
-            const std::string where =
-                component.gameObject().transform().Path() + ": " + type.name + "." + key;
+            // Spelled out only for an error: walking the object's path for every field was
+            // a good part of building a spawned stickman.
+            const auto where = [&] {
+                return component.gameObject().transform().Path() + ": " + type.name + "." + key;
+            };
             const auto field = type.fields.find(key);
             if (field == type.fields.end()) {
-                Error(where + ": no such field");
+                Error(where() + ": no such field");
                 continue;
             }
             try {
                 field->second(component, value, context_);
             } catch (const std::exception& error) {
-                Error(where + ": " + error.what());
+                Error(where() + ": " + error.what());
             }
         }
     }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -28,6 +29,36 @@ public:
 
 private:
     std::vector<T*> items_;
+};
+
+// Components while they are active, in no particular order: one leaves in constant time, where
+// erasing it from an ordered list scans the list. A wave of deaths among a few hundred enemies
+// takes thousands of mesh renderers out of a list of thousands.
+template <class T>
+class ActiveSet {
+public:
+    void Add(T& item) {
+        if (slots_.emplace(&item, items_.size()).second) {
+            items_.push_back(&item);
+        }
+    }
+    void Remove(T& item) {
+        const auto slot = slots_.find(&item);
+        if (slot == slots_.end()) {
+            return;
+        }
+        T* const last = items_.back();
+        items_[slot->second] = last;
+        slots_[last] = slot->second;
+        items_.pop_back();
+        slots_.erase(&item);
+    }
+    void Set(T& item, bool present) { present ? Add(item) : Remove(item); }
+    std::span<T* const> Items() const { return items_; }
+
+private:
+    std::vector<T*> items_;
+    std::unordered_map<const T*, std::size_t> slots_;
 };
 
 // The scene side of rendering, the same headless and windowed: which renderers, cameras and
@@ -74,7 +105,8 @@ private:
     // Effects draw from a stream of their own so they never shift the game's random rolls.
     Random effectsRandom_;
     Vec2 viewport_{1280.0f, 720.0f};
-    ActiveList<MeshRenderer> meshes_;
+    // Draws are sorted by material and distance, so the renderers need no order of their own.
+    ActiveSet<MeshRenderer> meshes_;
     ActiveList<ParticleEmitter> emitters_;
     ActiveList<Camera> cameras_;
     ActiveList<Light> lights_;

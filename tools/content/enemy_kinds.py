@@ -508,7 +508,8 @@ def spider_clips() -> dict:
 
 
 def build_spider_ragdoll() -> dict:
-    """The spider's corpse: a shell and eight stiff legs on joints, falling in a heap."""
+    """The spider's corpse: a shell and eight stiff legs on joints, falling in a heap that
+    freezes once it lies still."""
     ids = Ids()
     root = make_object(ids, "SpiderRagdoll", layer=RAGDOLL_LAYER)
 
@@ -519,7 +520,11 @@ def build_spider_ragdoll() -> dict:
             piece["layer"] = RAGDOLL_LAYER
             add_child(obj, piece)
         add_component(ids, obj, collider[0], **collider[1])
-        body = add_component(ids, obj, "Rigidbody", mass=mass, drag=0.1, angularDrag=0.5)
+        # Settles and freezes like the stickmen's corpses: a heap lying still for its 15 s
+        # would otherwise keep the solver busy with nine bodies and eight joints.
+        body = add_component(ids, obj, "Rigidbody", mass=mass, drag=0.1, angularDrag=0.5,
+                             rollingFriction=stickman.RAGDOLL_ROLLING_FRICTION,
+                             freezeDelay=stickman.RAGDOLL_FREEZE_DELAY)
         if parent is not None:
             add_component(ids, obj, "CharacterJoint", connectedBody=ref(parent), anchor=anchor,
                           axis=[0, 0, 1], swingLimit=45, twistLimit=20)

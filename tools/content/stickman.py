@@ -441,10 +441,12 @@ KNEE_BEND = 12
 # Brakes the limbs' rolling on the floor: round capsules would otherwise roll to and fro for
 # seconds after the body has come down, all the while costing the physics step.
 RAGDOLL_ROLLING_FRICTION = 0.1
+# Seconds a corpse lies still before it freezes where it lies.
+RAGDOLL_FREEZE_DELAY = 0.25
 
 
 def build_ragdoll(ids: Ids, name: str = "Ragdoll", team: int = 1, lifetime: float = 6.0,
-                  layer: int = 11, freeze_delay: float = 0.25) -> dict:
+                  layer: int = 11, freeze_delay: float = RAGDOLL_FREEZE_DELAY) -> dict:
     """A limp stickman of capsules and spheres on rigid bodies joined at hips, shoulders,
     knees, elbows and neck; it falls where it is spawned, freezes once it has lain still for
     `freeze_delay` seconds (a frozen ragdoll costs the physics step nothing) and removes itself

@@ -110,6 +110,31 @@ TEST_F(SpiderTest, ItsDeathLeavesACorpseAndCountsAKillButPaysNoExperience) {
     EXPECT_TRUE(GameModel::Enemies->empty());
 }
 
+TEST_F(SpiderTest, ItsCorpseFallsInAHeapAndFreezesOnTheFloor) {
+    Player({0, 1.2f, 60});
+    Spider({0, 0, 0}).GetDamage(10.0f, true);
+    world.Step();
+    GameObject* corpse = engine().FindObject("SpiderRagdoll");
+    ASSERT_NE(corpse, nullptr);
+    const Handle<GameObject> heap(corpse);
+    const auto bodies = corpse->GetComponentsInChildren<engine::Rigidbody>();
+    ASSERT_EQ(bodies.size(), 9u);
+
+    world.StepSeconds(4.0f);
+    ASSERT_TRUE(heap);
+    const engine::Transform* shell = corpse->transform().Find("Shell");
+    ASSERT_NE(shell, nullptr);
+    EXPECT_GT(shell->Position().y, 0.0f) << "lies on the floor";
+    EXPECT_LT(shell->Position().y, 1.2f) << "came down";
+    for (const engine::Rigidbody* body : bodies) {
+        EXPECT_TRUE(body->IsFrozen()) << body->gameObject().Name();
+    }
+    const Vec3 lying = shell->Position();
+    world.StepSeconds(5.0f);
+    ASSERT_TRUE(heap);
+    EXPECT_LT(glm::distance(shell->Position(), lying), 0.05f) << "stays where it fell";
+}
+
 TEST_F(SpiderTest, ALavaBallExplodesSevenSecondsAfterItWasCreated) {
     Handle<GameObject> ball(ObjectFactory::SpawnLavaBall({0, 3, 0}));
     ASSERT_TRUE(ball);
