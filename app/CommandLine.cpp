@@ -52,6 +52,13 @@ void CheckRunLength(const CommandLine& line) {
     }
 }
 
+// Asked for in a run that draws nothing, a screenshot would silently never be written.
+void CheckScreenshot(const CommandLine& line) {
+    if (line.screenshot && line.headless) {
+        throw std::invalid_argument("--screenshot needs a window: a --headless run draws nothing");
+    }
+}
+
 } // namespace
 
 std::optional<long> CommandLine::FrameCount() const {
@@ -133,6 +140,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     CheckRunLength(line);
+    CheckScreenshot(line);
     return line;
 }
 
@@ -165,8 +173,9 @@ std::string UsageText() {
            "  --editor           enable the development tools\n"
            "  --version          print the version and stop\n"
            "\n"
-           "Exit status: 0 normal end, 2 usage error, 3 content error, 4 no display (no window\n"
-           "could be opened).\n";
+           "Exit status: 0 normal end; 1 the screenshot could not be written; 2 usage error;\n"
+           "3 content error (the game plays on past one where it can, then ends with 3);\n"
+           "4 no display (no window could be opened).\n";
 }
 
 } // namespace app

@@ -157,7 +157,11 @@ int Run(const app::CommandLine& line, const char* executable) {
         return kExitContent;
     }
     const RunInput input{script ? &*script : nullptr, verbs, recorder ? &*recorder : nullptr};
-    return line.headless ? RunHeadless(engine, line, input) : RunWindowed(engine, line, input);
+    const int status =
+        line.headless ? RunHeadless(engine, line, input) : RunWindowed(engine, line, input);
+    // The game plays on past a broken template or clip, but a run that met one did not end
+    // normally: whoever checks content with a headless run learns it from the status.
+    return status == 0 && engine.ContentErrorCount() > 0 ? kExitContent : status;
 }
 
 int RunHeadless(engine::Engine& engine, const app::CommandLine& line, const RunInput& input) {

@@ -4,8 +4,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <optional>
 #include <sqlite3.h>
 #include <system_error>
@@ -214,15 +216,37 @@ bool Exists(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
+// Renames `from` unless `to` exists. Atomic where the file system can, so that two runs moving
+// files aside at once never put one over the other.
+std::error_code RenameUnlessTaken(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return {};
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return {errno, std::generic_category()};
+    }
+    if (Exists(to)) {
+        return std::make_error_code(std::errc::file_exists);
+    }
+    std::error_code error;
+    fs::rename(from, to, error);
+    return error;
+}
+
 // Moves the file and its journals to a name no earlier file has; the new name, or why not.
 std::optional<fs::path> MoveAside(const fs::path& file, std::string& problem) {
     const std::string stem = file.string() + ".corrupt-" + UtcTimestamp();
     fs::path aside = stem;
-    for (int n = 2; Exists(aside) || Exists(aside.string() + "-wal"); ++n) {
+    std::error_code error;
+    for (int n = 2;; ++n) {
+        if (!Exists(aside.string() + "-wal")) {
+            error = RenameUnlessTaken(file, aside);
+            if (error != std::errc::file_exists) {
+                break;
+            }
+        }
         aside = stem + "-" + std::to_string(n);
     }
-    std::error_code error;
-    fs::rename(file, aside, error);
     if (error) {
         problem = error.message();
         return std::nullopt;
@@ -274,6 +298,47 @@ SettingsDatabase RunOnWithoutSaving(const fs::path& file, Attempt& attempt, Log&
     return copy ? std::move(*copy) : InMemorySettingsDatabase();
 }
 
+// Copies the rows of a damaged store that can still be read into the fresh one: damage to an
+// index or to one page need not cost the values on the others. The table is scanned, never its
+// index, and a scan that meets damage keeps what it read before. The moved file is only read.
+int Salvage(const fs::path& aside, sqlite3* fresh) {
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(aside.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    const SqliteConnection damaged(handle);
+    // A view's rows were never written by the store.
+    SqliteStatement table(handle, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = "
+                                  "'prefs'");
+    if (!table || sqlite3_step(table.get()) != SQLITE_ROW) {
+        return 0;
+    }
+    SqliteStatement rows(handle, "SELECT key, value FROM prefs NOT INDEXED "
+                                 "WHERE typeof(key) = 'text' AND value IS NOT NULL");
+    SqliteStatement insert(fresh, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
+    if (!rows || !insert) {
+        return 0;
+    }
+    Run(fresh, "BEGIN");
+    while (sqlite3_step(rows.get()) == SQLITE_ROW) {
+        insert.BindText(1, rows.Text(0));
+        sqlite3_bind_value(insert.get(), 2, sqlite3_column_value(rows.get(), 1));
+        sqlite3_step(insert.get());
+        sqlite3_reset(insert.get());
+    }
+    SqliteStatement count(fresh, "SELECT count(*) FROM prefs");
+    if (Run(fresh, "COMMIT") != SQLITE_OK || !count || sqlite3_step(count.get()) != SQLITE_ROW) {
+        return 0;
+    }
+    return sqlite3_column_int(count.get(), 0);
+}
+
+std::string WhatWasKept(int kept) {
+    if (kept == 0) {
+        return "started with defaults";
+    }
+    return "kept the " + std::to_string(kept) + (kept == 1 ? " value" : " values") +
+           " that could still be read";
+}
+
 std::string WhyMovedAside(const fs::path& file, const Verdict& verdict) {
     if (verdict.finding == Finding::Foreign) {
         return file.string() + " is no settings store (it holds the tables " + verdict.detail + ")";
@@ -319,14 +384,19 @@ SettingsDatabase OpenSettingsDatabase(const fs::path& file, Log& log) {
         attempt.verdict.finding == Finding::Damaged && !attempt.verdict.detail.empty()
             ? " (" + attempt.verdict.detail + ")"
             : "";
-    log.Write("Settings store: " + WhyMovedAside(file, attempt.verdict) + "; moved it to " +
-              aside->string() + " and started with defaults" + why);
     Attempt fresh = Open(file);
     if (fresh.verdict.finding != Finding::Usable) {
+        log.Write("Settings store: " + WhyMovedAside(file, attempt.verdict) + "; moved it to " +
+                  aside->string() + why);
         log.Write("Settings store: cannot start a fresh store at " + file.string() +
                   "; settings will not be kept this run");
         return InMemorySettingsDatabase();
     }
+    // Another program's tables are not taken for settings.
+    const int kept =
+        attempt.verdict.finding == Finding::Damaged ? Salvage(*aside, fresh.connection->get()) : 0;
+    log.Write("Settings store: " + WhyMovedAside(file, attempt.verdict) + "; moved it to " +
+              aside->string() + " and " + WhatWasKept(kept) + why);
     return {std::move(fresh.connection), true};
 }
 

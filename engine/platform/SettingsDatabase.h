@@ -55,7 +55,8 @@ struct SettingsDatabase {
 // Opens the settings file for writing when it is a healthy store of ours, with its prefs table.
 // Every other case is said in one log line and never costs a healthy file:
 // - a damaged file, one with an unusable prefs table or one holding other tables is moved aside
-//   under a name of its own and a fresh store begins;
+//   under a name of its own and a fresh store begins, holding the values that could still be
+//   read from a damaged store of ours (never from another program's file);
 // - a file another process holds locked, or one that is read-only, is left as it is: the run goes
 //   on in memory with the values that could be read, saving nothing;
 // - a data folder that cannot be created or written keeps the settings in memory.

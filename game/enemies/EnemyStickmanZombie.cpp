@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "game/enemies/CloseStrike.h"
 #include "game/enemies/EnemyBody.h"
@@ -115,7 +116,7 @@ void EnemyStickmanZombie::OnDie(bool byPlayer) {
     CreateRagdoll();
     if (byPlayer) {
         GameModel::LogEvent("Killed Enemy Zombie Stickman");
-        GameModel::SetZombiesKilled(GameModel::ZombiesKilled() + 1);
+        GameModel::SetZombiesKilled(engine::SaturatingAdd(GameModel::ZombiesKilled(), 1));
         GameModel::AddKill();
         GameModel::RaiseZombieKilled();
         GameModel::AddXpForKill();

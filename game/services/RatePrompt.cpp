@@ -2,6 +2,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
 #include "engine/platform/Calendar.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/WebBrowser.h"
@@ -37,7 +38,7 @@ void RatePrompt::StoreTime(std::string_view key, Seconds time) {
 void RatePrompt::CountLaunch() {
     launchCounted_ = true;
     auto& store = engine_.GetSubsystem<engine::SettingsStore>();
-    store.SetInt(kLaunchCountKey, store.GetInt(kLaunchCountKey, 0) + 1);
+    store.SetInt(kLaunchCountKey, engine::SaturatingAdd(store.GetInt(kLaunchCountKey, 0), 1));
     if (!StoredTime(kFirstLaunchKey)) {
         StoreTime(kFirstLaunchKey, Now());
     }

@@ -5,31 +5,11 @@
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const app::CommandLine line = app::ParseCommandLine({"--scene",
-                                                         "Survival",
-                                                         "--headless",
-                                                         "--seconds",
-                                                         "900",
-                                                         "--dt",
-                                                         "0.02",
-                                                         "--seed",
-                                                         "1",
-                                                         "--input",
-                                                         "walk.txt",
-                                                         "--data-dir",
-                                                         "D",
-                                                         "--log",
-                                                         "L",
-                                                         "--assets",
-                                                         "A",
-                                                         "--deployment",
-                                                         "dep.json",
-                                                         "--size",
-                                                         "800x600",
-                                                         "--fullscreen",
-                                                         "--screenshot",
-                                                         "s.png",
-                                                         "--editor"});
+    const app::CommandLine line = app::ParseCommandLine(
+        {"--scene",  "Survival", "--headless", "--seconds",    "900",      "--dt",
+         "0.02",     "--seed",   "1",          "--input",      "walk.txt", "--data-dir",
+         "D",        "--log",    "L",          "--assets",     "A",        "--deployment",
+         "dep.json", "--size",   "800x600",    "--fullscreen", "--editor"});
     EXPECT_EQ(line.scene, "Survival");
     EXPECT_TRUE(line.headless);
     EXPECT_EQ(line.seconds, 900.0);
@@ -61,6 +41,7 @@ TEST(CommandLineTest, UsageErrorsSayWhatIsWrong) {
         {{"--frames", "1", "--seconds", "1"}, "not both"},
         {{"--size", "big"}, "--size expects WIDTHxHEIGHT"},
         {{"--jump"}, "unknown option \"--jump\""},
+        {{"--headless", "--screenshot", "s.png"}, "--screenshot needs a window"},
     };
     for (const auto& [args, expected] : cases) {
         try {

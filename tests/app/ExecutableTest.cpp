@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -54,6 +55,16 @@ TEST_F(ExecutableTest, ExitStatusTellsUsageAndContentErrorsApart) {
     EXPECT_EQ(missing.status, 3);
     EXPECT_NE(missing.output.find("Content error: no scene \"Nowhere\""), std::string::npos);
 
+    // A broken object is left out and the run plays to its end, but does not end normally.
+    dir.Write("assets/Scenes/Flawed.json",
+              R"({"objects": [{"name": "Floor"}, {"name": 5}, {"name": "Wall"}]})");
+    const std::string flawedLog = (dir.Path() / "flawed.log").string();
+    const RunResult flawed =
+        RunGame(Headless("--scene Flawed --frames 30 --log " + flawedLog), dir);
+    EXPECT_EQ(flawed.status, 3) << flawed.output;
+    EXPECT_NE(ReadAll(flawedLog).find("Scene \"Flawed\" loaded"), std::string::npos)
+        << ReadAll(flawedLog);
+
     dir.Write("deployment.json", R"({"store": "Steam"})");
     const RunResult deployment = RunGame(Headless("--scene Small --frames 1 --deployment " +
                                                   (dir.Path() / "deployment.json").string()),
@@ -61,6 +72,15 @@ TEST_F(ExecutableTest, ExitStatusTellsUsageAndContentErrorsApart) {
     EXPECT_EQ(deployment.status, 3);
     EXPECT_NE(deployment.output.find("deployment store must be \"GooglePlay\" or \"Amazon\""),
               std::string::npos);
+
+    const RunResult noDisplay = RunProgram(
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " RIOTYARD_EXECUTABLE " --assets " +
+            (dir.Path() / "assets").string() + " --data-dir " + (dir.Path() / "data").string() +
+            " --scene Small --frames 1",
+        dir);
+    EXPECT_EQ(noDisplay.status, 4) << noDisplay.output;
+    EXPECT_NE(noDisplay.output.find("no display to open a window on"), std::string::npos)
+        << noDisplay.output;
 
     dir.Write("bad-input.txt", "10 key-down Z\n20 wiggle\n");
     const RunResult script = RunGame(
@@ -90,18 +110,30 @@ TEST_F(ExecutableTest, WrongArgumentsAreUsageErrorsThatSayWhy) {
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_NE(run.output.find(expected), std::string::npos) << args << "\n" << run.output;
     }
+    const std::filesystem::path locked = dir.Path() / "locked";
+    std::filesystem::create_directories(locked);
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
     const std::pair<std::string, std::string> assets[] = {
         {folder + "/nowhere", "(No such file or directory)"},
         {file, "(Not a directory)"},
+        {locked.string(), "(Permission denied)"},
     };
+    // Permissions bind only an unprivileged run.
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all |
+                                                 std::filesystem::perms::others_exec);
+    const std::string user =
+        geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
     for (const auto& [path, reason] : assets) {
         const RunResult run =
-            RunGame("--headless --frames 1 --data-dir " + folder + "/data --assets " + path, dir);
+            RunProgram(user + RIOTYARD_EXECUTABLE " --headless --frames 1 --data-dir " + folder +
+                           "/data --assets " + path,
+                       dir);
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.output.find("--assets: cannot read the assets folder " + path + " " + reason),
                   std::string::npos)
             << run.output;
     }
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
     // Found by itself rather than named, a missing folder is a broken installation.
     const RunResult located = app_tests::RunProgram(
         "RY_ASSETS_DIR=" + folder + "/gone " + RIOTYARD_EXECUTABLE + " --headless --frames 1", dir);

@@ -162,7 +162,7 @@ std::vector<StoreCase> StoreCases() {
              testing_support::DamageTheKeyIndex(file, "APP_LAUNCH_COUNT");
              return DataFolder{Data(dir)};
          },
-         "is not a usable database; moved it to", 1},
+         "and kept the 2 values that could still be read", 1, 10},
         {"AFileInTheFoldersPlace",
          [](const testing_support::TempDir& dir) {
              return DataFolder{dir.Write("data", "not a folder")};

@@ -10,4 +10,8 @@ namespace testing_support {
 // hold keys that sort after `key`, so the index stays in order.
 void DamageTheKeyIndex(const std::filesystem::path& store, std::string_view key);
 
+// Fills the page of a closed settings store file that holds `text` with noise, as a torn
+// write would leave it.
+void DamageThePageHolding(const std::filesystem::path& store, std::string_view text);
+
 } // namespace testing_support

@@ -5,9 +5,11 @@
 #include "support/TestWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -158,47 +160,116 @@ TEST_F(SettingsStoreTest, AStoreAnotherProcessHoldsIsNeverMovedAside) {
     EXPECT_EQ(store.GetInt("LEVEL", 1), 4);
 }
 
+// A lock let go within the wait costs nothing: the run saves as usual and says nothing.
+TEST_F(SettingsStoreTest, AStoreLetGoOfWithinAMomentIsUsedAsUsual) {
+    WriteLevel(4);
+    RawDatabase other(file);
+    other.Run("BEGIN IMMEDIATE");
+    std::thread release([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.Run("ROLLBACK");
+    });
+    engine::SettingsStore store(file, log);
+    release.join();
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_TRUE(lines.Lines().empty()) << lines.Lines().front();
+    store.SetInt("LEVEL", 5);
+    EXPECT_EQ(engine::SettingsStore(file, log).GetInt("LEVEL", 1), 5);
+}
+
 // Files a fresh store cannot work with, moved aside with the reason, and the fresh store saves.
+// What the store once wrote is kept; a view's rows and another program's tables are not.
 TEST_F(SettingsStoreTest, UnusableSchemasAndForeignDatabasesAreMovedAside) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"CREATE TABLE prefs(key TEXT, value NOT NULL)", "the prefs table is not prefs("},
-        {"CREATE TABLE prefs(key INTEGER PRIMARY KEY, value)", "the prefs table is not prefs("},
-        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value, extra)", "the prefs table is not prefs("},
-        {"CREATE TABLE t(x); CREATE VIEW prefs AS SELECT 1 AS key, 2 AS value",
-         "is no settings store (it holds the tables t)"},
-        {"CREATE VIEW prefs AS SELECT 1 AS key, 2 AS value", "\"prefs\" is a view, not a table"},
-        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value NOT NULL); CREATE TABLE users(name); "
-         "CREATE TABLE orders(id)",
-         "is no settings store (it holds the tables orders, users)"},
+    struct Case {
+        const char* schema;
+        const char* reason;
+        const char* kept;
+        int level;
     };
-    for (const auto& [schema, reason] : cases) {
+    const Case cases[] = {
+        {"CREATE TABLE prefs(key TEXT, value NOT NULL); INSERT INTO prefs VALUES('LEVEL', 8), "
+         "('LEVEL', 9), ('XP', 0.5)",
+         "the prefs table is not prefs(", "kept the 2 values that could still be read", 9},
+        {"CREATE TABLE prefs(key INTEGER PRIMARY KEY, value); INSERT INTO prefs VALUES(4, 4)",
+         "the prefs table is not prefs(", "started with defaults", 1},
+        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value, extra)", "the prefs table is not prefs(",
+         "started with defaults", 1},
+        {"CREATE TABLE t(x); CREATE VIEW prefs AS SELECT 1 AS key, 2 AS value",
+         "is no settings store (it holds the tables t)", "started with defaults", 1},
+        {"CREATE VIEW prefs AS SELECT 'LEVEL' AS key, 2 AS value",
+         "\"prefs\" is a view, not a table", "started with defaults", 1},
+        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value NOT NULL); CREATE TABLE users(name); "
+         "CREATE TABLE orders(id); INSERT INTO prefs VALUES('LEVEL', 5)",
+         "is no settings store (it holds the tables orders, users)", "started with defaults", 1},
+    };
+    for (const auto& [schema, reason, kept, level] : cases) {
         SCOPED_TRACE(schema);
         fs::remove(file);
         RawDatabase(file).Run(schema);
         engine::SettingsStore store(file, log);
         EXPECT_TRUE(store.IsPersistent());
-        store.SetInt("LEVEL", 3);
-        EXPECT_EQ(store.GetInt("LEVEL", 1), 3);
         EXPECT_TRUE(Logged(reason)) << lines.Lines().back();
         EXPECT_NE(lines.Lines().back().find("moved it to"), std::string::npos);
+        EXPECT_NE(lines.Lines().back().find(kept), std::string::npos) << lines.Lines().back();
+        EXPECT_EQ(store.GetInt("LEVEL", 1), level);
+        store.SetInt("LEVEL", 3);
+        EXPECT_EQ(engine::SettingsStore(file, log).GetInt("LEVEL", 1), 3);
     }
     EXPECT_EQ(AsideCount(), static_cast<int>(std::size(cases)));
 }
 
-// Damage to the key index alone: the quick check passes it, the integrity check does not.
-TEST_F(SettingsStoreTest, DamageToTheIndexAloneIsFound) {
+// Damage to the key index alone: the quick check passes it, the integrity check does not. The
+// rows themselves are whole, so every value is kept in the fresh store.
+TEST_F(SettingsStoreTest, DamageToTheIndexAloneIsFoundAndTheValuesAreKept) {
     {
         engine::SettingsStore store(file, log);
         store.SetInt("AAAA", 1);
         store.SetInt("BBBB", 2);
-        store.SetInt("CCCC", 3);
+        store.SetFloat("CCCC", 3.5f);
     }
     testing_support::DamageTheKeyIndex(file, "BBBB");
 
+    {
+        engine::SettingsStore store(file, log);
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_TRUE(Logged("moved it to")) << (lines.Lines().empty() ? "" : lines.Lines().back());
+        EXPECT_TRUE(Logged("and kept the 3 values that could still be read"));
+        EXPECT_TRUE(Logged("missing from index"));
+    }
     engine::SettingsStore store(file, log);
-    EXPECT_TRUE(Logged("moved it to")) << (lines.Lines().empty() ? "" : lines.Lines().back());
-    EXPECT_TRUE(Logged("missing from index"));
-    EXPECT_EQ(store.GetInt("BBBB", 0), 0);
+    EXPECT_EQ(lines.Lines().size(), 1u) << "the fresh store is healthy";
+    EXPECT_EQ(store.GetInt("AAAA", 0), 1);
+    EXPECT_EQ(store.GetInt("BBBB", 0), 2);
+    EXPECT_EQ(store.GetFloat("CCCC", 0.0f), 3.5f) << "a value keeps its type";
+    EXPECT_EQ(AsideCount(), 1);
+}
+
+// A torn page of rows costs those rows, not the store: the rows on the pages before it are
+// kept in the fresh store.
+TEST_F(SettingsStoreTest, ADamagedPageOfRowsCostsOnlyWhatItHeld) {
+    constexpr int kKeys = 300;
+    const auto value = [](int i) { return "value-" + std::to_string(i) + std::string(60, '.'); };
+    {
+        engine::SettingsStore store(file, log);
+        for (int i = 0; i < kKeys; ++i) {
+            store.SetString("KEY" + std::to_string(1000 + i), value(i));
+        }
+    }
+    testing_support::DamageThePageHolding(file, value(kKeys - 1));
+
+    engine::SettingsStore store(file, log);
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_TRUE(Logged("moved it to")) << lines.Lines().back();
+    int kept = 0;
+    for (int i = 0; i < kKeys; ++i) {
+        const std::string stored = store.GetString("KEY" + std::to_string(1000 + i), "");
+        EXPECT_TRUE(stored.empty() || stored == value(i)) << "no value is garbled";
+        kept += stored.empty() ? 0 : 1;
+    }
+    EXPECT_GT(kept, kKeys / 2);
+    EXPECT_LT(kept, kKeys);
+    EXPECT_EQ(store.GetString("KEY1000", ""), value(0));
+    EXPECT_TRUE(Logged("and kept the " + std::to_string(kept) + " values"));
 }
 
 TEST_F(SettingsStoreTest, AFolderThatCannotHoldTheStoreIsNamedAndNothingIsSaved) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -166,6 +167,15 @@ INSTANTIATE_TEST_SUITE_P(Teams, ZombieKillTest,
                                            KillCase{"PrisonersByPlayer", 2, true},
                                            KillCase{"NoSideByAnEnemy", 0, false}),
                          [](const auto& test) { return test.param.name; });
+
+TEST_F(ZombieTest, TheStoredZombieCountStopsAtTheIntLimit) {
+    GameModel::SetZombiesKilled(std::numeric_limits<int>::max());
+    Player({0, 1.2f, 150});
+    Zombie({0, 0, 0}).GetDamage(0.6f, true);
+    world.Step();
+    EXPECT_EQ(GameModel::ZombiesKilled(), std::numeric_limits<int>::max());
+    EXPECT_EQ(GameModel::Kills, 1);
+}
 
 TEST_F(ZombieTest, LateDamageOnTheDyingZombieCountsOnce) {
     Player({0, 1.2f, 150});

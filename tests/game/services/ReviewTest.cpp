@@ -1,5 +1,6 @@
 #include "game/services/Review.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/Calendar.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/UiLabel.h"
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace game_tests {
 namespace {
@@ -56,6 +58,18 @@ TEST_F(ReviewTest, PromptWaitsForTheSecondLaunchAnHourAfterTheFirst) {
     ASSERT_TRUE(second->Services().ReviewPrompt().IsShowing());
     EXPECT_EQ(second->Label("RatePrompt/Card/Title").Text(), "Hello!");
     EXPECT_EQ(second->Label("RatePrompt/Card/Message").Text(), Review::kGooglePlayMessage);
+}
+
+TEST_F(ReviewTest, ALaunchCountAtTheIntLimitStaysThere) {
+    {
+        engine::Log quiet;
+        engine::SettingsStore(dir.Path() / "prefs.sqlite3", quiet)
+            .SetInt(RatePrompt::kLaunchCountKey, std::numeric_limits<int>::max());
+    }
+    auto world = Launch();
+    EXPECT_EQ(world->engine().GetSubsystem<engine::SettingsStore>().GetInt(
+                  RatePrompt::kLaunchCountKey, 0),
+              std::numeric_limits<int>::max());
 }
 
 TEST_F(ReviewTest, SecondLaunchWithinTheHourIsNotAsked) {
